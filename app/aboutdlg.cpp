@@ -1,0 +1,8 @@
+// About box construction; OK, Esc and the close box end it the default way.
+#include "aboutdlg.h"
+
+#include "dialogtemplates.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : TemplateDialog(AboutDialogTemplate(), parent)
+{}

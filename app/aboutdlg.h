@@ -1,0 +1,12 @@
+// The About box: the program's name, version and credits (dialog template 100).
+#pragma once
+
+#include "templatedialog.h"
+
+class CAboutDlg : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

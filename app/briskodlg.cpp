@@ -1,0 +1,163 @@
+// Main dialog: initialisation order, the conversion step, settings and the About entry.
+#include "briskodlg.h"
+
+#include "aboutdlg.h"
+#include "amountcontrols.h"
+#include "currencytable.h"
+#include "dialogtemplates.h"
+#include "eurovalue.h"
+#include "privateprofile.h"
+#include "profilelocation.h"
+#include "rememberedsettings.h"
+#include "resourceicon.h"
+#include "stringtable.h"
+#include "systemmenu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum : int
+{
+    IDC_LINK_HOME = 1000,
+    IDC_LINK_PARTNER = 1001,
+    IDC_AMOUNT = 1002,
+    IDC_RESULT = 1003,
+    IDC_CURRENCY_IN = 1005,
+    IDC_CURRENCY_OUT = 1006,
+    IDC_THOUSANDS = 1007,
+    IDC_LINK_MAKER = 2001,
+    IDR_MAINFRAME = 128,
+};
+
+// System command of the About entry; the low four bits are free for the system's own use.
+constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// Display text and tool tip of each link, in set-up order.
+struct LinkText
+{
+    int id;
+    const char* text;
+    const char* toolTip;
+};
+
+constexpr LinkText kLinkTexts[] = {
+    {IDC_LINK_HOME, "http://www.halvering.example/", "Halvering's Homepage"},
+    {IDC_LINK_PARTNER, "www.vergleichsdach.example", "www.vergleichsdach.example"},
+    {IDC_LINK_MAKER, "www.lumtrax.example", "Lumtrax Gmbh"},
+};
+
+} // namespace
+
+CBriskoDlg::CBriskoDlg(QWidget* parent)
+    : TemplateDialog(MainDialogTemplate(), parent)
+    , m_hIcon(LoadIconResource(IDR_MAINFRAME))
+{}
+
+void CBriskoDlg::DoDataExchange()
+{
+    m_checkThousands = DlgItem<QCheckBox>(IDC_THOUSANDS);
+    m_comboOut = DlgItem<QComboBox>(IDC_CURRENCY_OUT);
+    m_comboIn = DlgItem<QComboBox>(IDC_CURRENCY_IN);
+    m_editResult = DlgItem<QLineEdit>(IDC_RESULT);
+    m_editAmount = DlgItem<QLineEdit>(IDC_AMOUNT);
+    m_linkHome = DlgItem<QPushButton>(IDC_LINK_HOME);
+    m_linkPartner = DlgItem<QPushButton>(IDC_LINK_PARTNER);
+    m_linkMaker = DlgItem<QPushButton>(IDC_LINK_MAKER);
+
+    // The amount's text change (also when the program sets it), a user's choice in either list
+    // and a user's click on the check box recalculate.
+    connect(m_editAmount, &QLineEdit::textChanged, this, &CBriskoDlg::OnInputChanged);
+    connect(m_comboIn, &QComboBox::activated, this, &CBriskoDlg::OnInputChanged);
+    connect(m_comboOut, &QComboBox::activated, this, &CBriskoDlg::OnInputChanged);
+    connect(m_checkThousands, &QCheckBox::clicked, this, &CBriskoDlg::OnInputChanged);
+}
+
+bool CBriskoDlg::OnInitDialog()
+{
+    TemplateDialog::OnInitDialog();
+    SetUpLinks();
+    AppendAboutEntry();
+    setWindowIcon(m_hIcon);
+    FillCurrencyLists();
+    m_comboIn->setCurrentIndex(2);
+    m_comboOut->setCurrentIndex(4);
+    RestoreSettings();
+    OnInputChanged();
+    return true;
+}
+
+void CBriskoDlg::SetUpLinks()
+{
+    for (const LinkText& link : kLinkTexts) {
+        QPushButton* button = DlgItem<QPushButton>(link.id);
+        button->setText(QString::fromUtf8(link.text));
+        button->setToolTip(QString::fromUtf8(link.toolTip));
+    }
+}
+
+void CBriskoDlg::AppendAboutEntry()
+{
+    SystemMenu* menu = GetSystemMenu();
+    if (!menu)
+        return;
+    const std::string_view text = LoadResourceString(IDS_ABOUTBOX);
+    if (text.empty())
+        return;
+    menu->AppendSeparator();
+    menu->AppendItem(IDM_ABOUTBOX,
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void CBriskoDlg::FillCurrencyLists()
+{
+    for (const char* name : CurrencyNames) {
+        m_comboIn->addItem(QString::fromUtf8(name));
+        m_comboOut->addItem(QString::fromUtf8(name));
+    }
+}
+
+void CBriskoDlg::RestoreSettings()
+{
+    const RememberedSettings settings = ReadRememberedSettings(PrivateProfile(ProfileFilePath()));
+    m_comboIn->setCurrentIndex(settings.currencyIn);
+    m_comboOut->setCurrentIndex(settings.currencyOut);
+    m_editAmount->setText(QString::fromLocal8Bit(settings.input));
+    m_checkThousands->setChecked(settings.useThousandsPoints != 0);
+}
+
+void CBriskoDlg::OnInputChanged()
+{
+    const bool thousandsPoints = m_checkThousands->isChecked();
+    const double amount = ReadAmount(2, *m_editAmount, thousandsPoints);
+    const double result =
+        ConvertAmount(amount, m_comboIn->currentIndex(), m_comboOut->currentIndex());
+    ShowAmount(result, 2, *m_editResult, thousandsPoints);
+}
+
+void CBriskoDlg::OnOK()
+{
+    // Enter never closes the converter.
+}
+
+void CBriskoDlg::OnDestroy()
+{
+    PrivateProfile profile(ProfileFilePath());
+    WriteRememberedSettings(profile, {m_comboIn->currentIndex(), m_comboOut->currentIndex(),
+                                      m_editAmount->text().toLocal8Bit().toStdString(),
+                                      m_checkThousands->isChecked() ? 1 : 0});
+    profile.Save();
+}
+
+void CBriskoDlg::OnSysCommand(unsigned commandId)
+{
+    if ((commandId & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
+    TemplateDialog::OnSysCommand(commandId);
+}

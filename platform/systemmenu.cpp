@@ -1,0 +1,35 @@
+// System menu entries and their delivery.
+#include "systemmenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <QWidget>
+
+SystemMenu::SystemMenu(QWidget* owner, bool canMinimize, std::function<void(unsigned)> onCommand)
+    : m_menu(new QMenu(owner))
+    , m_onCommand(std::move(onCommand))
+{
+    AppendItem(SC_MINIMIZE, QStringLiteral("Minimieren"));
+    m_menu->actions().constLast()->setEnabled(canMinimize);
+    AppendItem(SC_CLOSE, QStringLiteral("Schließen"));
+}
+
+SystemMenu::~SystemMenu() = default;
+
+void SystemMenu::AppendSeparator()
+{
+    m_menu->addSeparator();
+}
+
+void SystemMenu::AppendItem(unsigned commandId, const QString& text)
+{
+    QAction* action = m_menu->addAction(text);
+    QObject::connect(action, &QAction::triggered, m_menu,
+                     [this, commandId] { m_onCommand(commandId); });
+}
+
+void SystemMenu::Popup(const QPoint& globalPosition)
+{
+    m_menu->popup(globalPosition);
+}

@@ -1,0 +1,266 @@
+// Template dialog: widget construction from the template, keys, system menu and life cycle.
+#include "templatedialog.h"
+
+#include "resourceicon.h"
+#include "systemmenu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// The size Windows gives an icon static control: the system's large icon.
+constexpr int kIconSize = 32;
+
+Qt::WindowFlags WindowFlagsFor(unsigned styles)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (styles & kDialogSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (styles & kDialogMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    }
+    case ControlKind::AutoCheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(text, parent);
+        // Group boxes only frame their neighbours; clicks go through them.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
+    case ControlKind::StaticText:
+    case ControlKind::StaticIcon: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        if (control.kind == ControlKind::StaticIcon)
+            label->setPixmap(LoadIconResource(control.iconId).pixmap(kIconSize, kIconSize));
+        else
+            label->setText(text);
+        label->setWordWrap(true);
+        label->setAlignment(((control.styles & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        if (control.styles & kClientEdge) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(2);
+        }
+        // Static controls without the notify style let mouse input through to the dialog.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment((control.styles & kAlignRight) ? Qt::AlignRight : Qt::AlignLeft);
+        edit->setReadOnly(control.styles & kReadOnly);
+        edit->setFrame(control.styles & kBorder);
+        return edit;
+    }
+    case ControlKind::DropDownCombo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control)
+{
+    if (control.kind == ControlKind::StaticText || control.kind == ControlKind::StaticIcon ||
+        control.kind == ControlKind::GroupBox)
+        return Qt::NoFocus;
+    return (control.styles & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+// Template height of a drop-down list includes its dropped list; the closed control keeps
+// its natural height, and the list shows as many entries as the template height allows.
+void FitComboBox(QComboBox& combo, QRect& geometry)
+{
+    const int closedHeight = combo.sizeHint().height();
+    const int entryHeight = combo.fontMetrics().height() + 2;
+    combo.setMaxVisibleItems(qMax(1, (geometry.height() - closedHeight) / entryHeight));
+    geometry.setHeight(closedHeight);
+}
+
+} // namespace
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, WindowFlagsFor(dialogTemplate.styles))
+{
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    QFont font(QString::fromUtf8(dialogTemplate.fontFace));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(dialogTemplate.fontPointSize);
+    setFont(font);
+    m_baseUnits = BaseUnitsOf(font);
+    setFixedSize(MapDialogRect(dialogTemplate.rect, m_baseUnits).size());
+    BuildControls(dialogTemplate);
+
+    if (dialogTemplate.styles & kDialogSystemMenu) {
+        m_systemMenu =
+            std::make_unique<SystemMenu>(this, (dialogTemplate.styles & kDialogMinimizeBox) != 0,
+                                         [this](unsigned commandId) { OnSysCommand(commandId); });
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { m_systemMenu->Popup(mapToGlobal(QPoint(0, 0))); });
+    }
+}
+
+TemplateDialog::~TemplateDialog() = default;
+
+void TemplateDialog::BuildControls(const DialogTemplate& dialogTemplate)
+{
+    for (std::size_t i = 0; i < dialogTemplate.controlCount; ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        QWidget* widget = MakeControl(control, this);
+        QRect geometry = MapDialogRect(control.rect, m_baseUnits);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            FitComboBox(*combo, geometry);
+        if (control.kind == ControlKind::StaticIcon)
+            geometry.setSize(QSize(kIconSize, kIconSize));
+        widget->setGeometry(geometry);
+        widget->setFocusPolicy(FocusPolicyFor(control));
+        if (!(control.styles & kVisible))
+            widget->hide();
+        if (control.kind == ControlKind::GroupBox)
+            widget->lower();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (control.id == IDOK)
+                connect(button, &QPushButton::clicked, this, &TemplateDialog::accept);
+            else if (control.id == IDCANCEL)
+                connect(button, &QPushButton::clicked, this, &TemplateDialog::reject);
+        }
+        m_controls.emplace_back(&control, widget);
+    }
+}
+
+QWidget* TemplateDialog::GetDlgItem(int id) const
+{
+    for (const auto& [control, widget] : m_controls) {
+        if (control->id == id)
+            return widget;
+    }
+    return nullptr;
+}
+
+void TemplateDialog::Create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    if (OnInitDialog())
+        FocusFirstTabStop();
+}
+
+int TemplateDialog::DoModal()
+{
+    Create();
+    return exec();
+}
+
+bool TemplateDialog::OnInitDialog()
+{
+    DoDataExchange();
+    return true;
+}
+
+void TemplateDialog::FocusFirstTabStop()
+{
+    for (const auto& [control, widget] : m_controls) {
+        if ((control->styles & kTabStop) && (control->styles & kVisible) && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            // The dialog manager selects an edit's whole text when it gets the first focus.
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->selectAll();
+            return;
+        }
+    }
+}
+
+void TemplateDialog::EndDialog(int result)
+{
+    done(result);
+}
+
+void TemplateDialog::PostClose()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TemplateDialog::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void TemplateDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void TemplateDialog::OnSysCommand(unsigned commandId)
+{
+    if (commandId == SC_MINIMIZE)
+        showMinimized();
+    else if (commandId == SC_CLOSE)
+        close();
+}
+
+void TemplateDialog::accept()
+{
+    OnOK();
+}
+
+void TemplateDialog::reject()
+{
+    OnCancel();
+}
+
+void TemplateDialog::done(int result)
+{
+    QDialog::done(result);
+    if (!m_destroyed) {
+        m_destroyed = true;
+        OnDestroy();
+    }
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool plainKey =
+        event->modifiers() == Qt::NoModifier ||
+        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plainKey && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        accept();
+        return;
+    }
+    if (plainKey && event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_systemMenu)
+        m_systemMenu->Popup(event->globalPos());
+}

@@ -1,0 +1,71 @@
+// A modal dialog built from a dialog template, with the classic dialog life cycle: the controls
+// are made from the template, OnInitDialog runs before the dialog shows, Enter reaches OnOK,
+// Esc and the close box reach OnCancel, and OnDestroy runs exactly once on every way out.
+#pragma once
+
+#include "dialogtemplate.h"
+#include "dialogunits.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class SystemMenu;
+
+class TemplateDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    ~TemplateDialog() override;
+
+    // Runs OnInitDialog once; when it returns true, the first tab stop gets the focus.
+    void Create();
+    // Create, then run the dialog until it ends; returns IDOK or IDCANCEL.
+    int DoModal();
+    void EndDialog(int result);
+    // The close request a window posts to itself: handled once the event loop runs.
+    void PostClose();
+
+    QWidget* GetDlgItem(int id) const;
+    template <class Control>
+    Control* DlgItem(int id) const
+    {
+        return qobject_cast<Control*>(GetDlgItem(id));
+    }
+
+    SystemMenu* GetSystemMenu() const { return m_systemMenu.get(); }
+    // Delivers a system command as if it had been chosen from the system menu.
+    void SendSysCommand(unsigned commandId) { OnSysCommand(commandId); }
+
+    DialogBaseUnits BaseUnits() const { return m_baseUnits; }
+
+    // Enter and the OK button reach OnOK; Esc, the cancel button and the close box OnCancel.
+    void accept() override;
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    virtual void DoDataExchange() {}
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnDestroy() {}
+    virtual void OnSysCommand(unsigned commandId);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildControls(const DialogTemplate& dialogTemplate);
+    void FocusFirstTabStop();
+
+    DialogBaseUnits m_baseUnits{};
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> m_controls;
+    std::unique_ptr<SystemMenu> m_systemMenu;
+    bool m_created = false;
+    bool m_destroyed = false;
+};

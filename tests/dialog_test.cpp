@@ -1,0 +1,410 @@
+// The main dialog on the offscreen platform: first run, recalculation on every input, the
+// remembered settings through the profile file, the ways out, the system menu and the About box,
+// and hostile input in the amount field and in the profile file.
+#include "briskodlg.h"
+#include "profilelocation.h"
+#include "regionalseparator.h"
+#include "systemmenu.h"
+#include "tempdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "rowname.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum Currency
+{
+    DEM = 2,
+    ESP = 3,
+    EUR = 4,
+    ITL = 9,
+    NLG = 11
+};
+
+class MainDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OverrideProfileFilePath(ProfilePath());
+        OverrideRegionalDecimalSeparator(",");
+    }
+    void TearDown() override { OverrideProfileFilePath({}); }
+
+    std::filesystem::path ProfilePath() const { return m_dir / "dornavel.INI"; }
+
+    static QLineEdit* Amount(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(1002); }
+    static QLineEdit* Result(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(1003); }
+    static QComboBox* InputList(const CBriskoDlg& dlg) { return dlg.DlgItem<QComboBox>(1005); }
+    static QComboBox* OutputList(const CBriskoDlg& dlg) { return dlg.DlgItem<QComboBox>(1006); }
+    static QCheckBox* Thousands(const CBriskoDlg& dlg) { return dlg.DlgItem<QCheckBox>(1007); }
+
+    // Runs the dialog modally while action drives it; returns the dialog's result.
+    static int RunModal(CBriskoDlg& dlg, const std::function<void()>& action)
+    {
+        QTimer::singleShot(0, &dlg, action);
+        return dlg.DoModal();
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(MainDialog, FirstRunShowsTheDefaults)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_EQ(InputList(dlg)->count(), 13);
+    EXPECT_EQ(OutputList(dlg)->count(), 13);
+    EXPECT_EQ(InputList(dlg)->currentText(), "DEM (Deutsche Mark)");
+    EXPECT_EQ(OutputList(dlg)->currentText(), "EUR (Euro)");
+    EXPECT_EQ(OutputList(dlg)->itemText(0), "ATS (Österreichischer Schilling)");
+    EXPECT_EQ(Amount(dlg)->text(), "0");
+    EXPECT_FALSE(Thousands(dlg)->isChecked());
+    EXPECT_EQ(Result(dlg)->text(), "0,00");
+    EXPECT_EQ(dlg.windowTitle(), "Euro-Umrechnung");
+    EXPECT_EQ(Thousands(dlg)->text(), "Tausenderpunkte unterstützen");
+}
+
+TEST_F(MainDialog, TemplateControlsAndTabOrder)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_FALSE(dlg.GetDlgItem(1001)->isVisible()) << "the partner link stays hidden";
+    EXPECT_FALSE(dlg.GetDlgItem(1)->isVisible()) << "the hidden OK button";
+    EXPECT_TRUE(dlg.GetDlgItem(1000)->isVisible());
+    EXPECT_EQ(dlg.DlgItem<QPushButton>(2)->text(), "Beenden");
+    EXPECT_TRUE(dlg.DlgItem<QLabel>(1008)->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // The first tab stop has the focus with its text selected, so typing replaces it.
+    EXPECT_EQ(QApplication::focusWidget(), Amount(dlg));
+    EXPECT_EQ(Amount(dlg)->selectedText(), "0");
+
+    const std::vector<QWidget*> expected = {InputList(dlg), Result(dlg),       OutputList(dlg),
+                                            Thousands(dlg), dlg.GetDlgItem(2), Amount(dlg)};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == next || focus->parentWidget() == next)
+            << "focus on " << focus->metaObject()->className();
+    }
+}
+
+TEST_F(MainDialog, EveryInputRecalculates)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    Amount(dlg)->selectAll();
+    QTest::keyClicks(Amount(dlg), "100");
+    EXPECT_EQ(Result(dlg)->text(), "51,13");
+
+    QTest::keyClick(OutputList(dlg), Qt::Key_Up);
+    ASSERT_EQ(OutputList(dlg)->currentIndex(), ESP);
+    EXPECT_EQ(Result(dlg)->text(), "8507,18");
+
+    QTest::keyClick(Thousands(dlg), Qt::Key_Space);
+    EXPECT_EQ(Result(dlg)->text(), "8.507,18");
+
+    // Ticking re-reads the unchanged amount text under the new rule.
+    Amount(dlg)->setText("1.5");
+    QTest::keyClick(OutputList(dlg), Qt::Key_Down);
+    EXPECT_EQ(Result(dlg)->text(), "7,67");
+    QTest::keyClick(Thousands(dlg), Qt::Key_Space);
+    EXPECT_EQ(Result(dlg)->text(), "0,77");
+
+    // Typing into a list's own text field changes nothing: the selection counts.
+    QTest::keyClicks(InputList(dlg)->lineEdit(), "xyz");
+    EXPECT_EQ(Result(dlg)->text(), "0,77");
+    EXPECT_EQ(Amount(dlg)->text(), "1.5") << "the amount is never rewritten";
+}
+
+TEST_F(MainDialog, SettingsRoundTripThroughTheProfile)
+{
+    {
+        CBriskoDlg dlg;
+        dlg.Create();
+        InputList(dlg)->setCurrentIndex(ITL);
+        OutputList(dlg)->setCurrentIndex(NLG);
+        Amount(dlg)->setText("1.234,5");
+        QTest::keyClick(Thousands(dlg), Qt::Key_Space);
+        EXPECT_EQ(Result(dlg)->text(), "1,41");
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    }
+    EXPECT_EQ(ReadFile(ProfilePath()),
+              "[MAIN]\nINPUT=1.234,5\nCURRENCY_IN=9\nCURRENCY_OUT=11\nUSE_KP=1\n");
+
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_EQ(InputList(dlg)->currentIndex(), ITL);
+    EXPECT_EQ(OutputList(dlg)->currentIndex(), NLG);
+    EXPECT_EQ(Amount(dlg)->text(), "1.234,5");
+    EXPECT_TRUE(Thousands(dlg)->isChecked());
+    EXPECT_EQ(Result(dlg)->text(), "1,41");
+}
+
+TEST_F(MainDialog, StoredIndexOutsideTheTableLeavesNoSelection)
+{
+    WriteFile(ProfilePath(), "[MAIN]\nCURRENCY_OUT=20\nCURRENCY_IN=-1\n");
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_EQ(OutputList(dlg)->currentIndex(), -1);
+    EXPECT_EQ(OutputList(dlg)->currentText(), "");
+    EXPECT_EQ(Result(dlg)->text(), "") << "no output currency, no result";
+    QTest::keyClick(OutputList(dlg), Qt::Key_Down);
+    EXPECT_EQ(Result(dlg)->text(), "0,00") << "no input currency counts 0";
+}
+
+TEST_F(MainDialog, EmptiedAmountIsRestoredEmpty)
+{
+    {
+        CBriskoDlg dlg;
+        dlg.Create();
+        Amount(dlg)->clear();
+        dlg.reject();
+    }
+    EXPECT_NE(ReadFile(ProfilePath()).find("\nINPUT=\n"), std::string::npos);
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_EQ(Amount(dlg)->text(), "");
+    EXPECT_EQ(Result(dlg)->text(), "0,00");
+}
+
+TEST_F(MainDialog, EnterLeavesTheDialogOpen)
+{
+    CBriskoDlg dlg;
+    bool openAfterEnter = true;
+    const int result = RunModal(dlg, [&] {
+        for (QWidget* target :
+             {static_cast<QWidget*>(Amount(dlg)), static_cast<QWidget*>(InputList(dlg)),
+              static_cast<QWidget*>(Thousands(dlg))}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+            openAfterEnter = openAfterEnter && dlg.isVisible();
+        }
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(std::filesystem::exists(ProfilePath())) << "Esc saves";
+}
+
+struct WayOut
+{
+    const char* name;
+    std::function<void(CBriskoDlg&)> leave;
+};
+PRINT_ROW_AS_NAME(WayOut)
+
+class WaysOut : public MainDialog, public testing::WithParamInterface<WayOut>
+{};
+
+TEST_P(WaysOut, SaveTheSettingsExactlyOnce)
+{
+    CBriskoDlg dlg;
+    const int result = RunModal(dlg, [&] {
+        Amount(dlg)->setText("42");
+        GetParam().leave(dlg);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NE(ReadFile(ProfilePath()).find("INPUT=42\n"), std::string::npos);
+
+    // Any later close request finds the dialog ended and saves nothing more.
+    std::filesystem::remove(ProfilePath());
+    dlg.reject();
+    dlg.close();
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WaysOut,
+    testing::Values(
+        WayOut{"BeendenButton",
+               [](CBriskoDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(2), Qt::LeftButton); }},
+        WayOut{"Escape", [](CBriskoDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }},
+        WayOut{"CloseBox", [](CBriskoDlg& dlg) { dlg.close(); }},
+        WayOut{"PostedClose", [](CBriskoDlg& dlg) { dlg.PostClose(); }},
+        WayOut{"SystemMenuClose",
+               [](CBriskoDlg& dlg) { dlg.GetSystemMenu()->Menu()->actions().at(1)->trigger(); }}),
+    RowName());
+
+TEST_F(MainDialog, SystemMenuEndsWithTheAboutEntry)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    QStringList texts;
+    for (QAction* action : dlg.GetSystemMenu()->Menu()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, QStringList({"Minimieren", "Schließen", "-", "Inf&o über Dornavel..."}));
+}
+
+TEST_F(MainDialog, SystemMenuOpensWithAltSpaceAndRightClick)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QMenu* menu = dlg.GetSystemMenu()->Menu();
+
+    QTest::keyClick(Amount(dlg), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 400),
+                                 dlg.mapToGlobal(QPoint(5, 400)));
+    QApplication::sendEvent(&dlg, &rightClick);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+// Runs command; returns the title of the modal window it opened (closed at once with
+// closeKey), or an empty text when none opened.
+QString AboutTitleAfter(const std::function<void()>& command, Qt::Key closeKey)
+{
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, closeKey);
+        }
+    });
+    command();
+    QCoreApplication::processEvents();
+    return title;
+}
+
+struct SysCommandCase
+{
+    const char* name;
+    unsigned command;
+    bool opensAbout;
+};
+PRINT_ROW_AS_NAME(SysCommandCase)
+
+class SystemCommands : public MainDialog, public testing::WithParamInterface<SysCommandCase>
+{};
+
+TEST_P(SystemCommands, OpenTheAboutBoxForSixteenToThirtyOne)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    const QString title =
+        AboutTitleAfter([&] { dlg.SendSysCommand(GetParam().command); }, Qt::Key_Escape);
+    EXPECT_EQ(title == "Info über Dornavel", GetParam().opensAbout) << title.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SystemCommands,
+                         testing::Values(SysCommandCase{"Sixteen", 16, true},
+                                         SysCommandCase{"ThirtyOne", 31, true},
+                                         SysCommandCase{"TwentyThree", 23, true},
+                                         SysCommandCase{"Fifteen", 15, false},
+                                         SysCommandCase{"ThirtyTwo", 32, false}),
+                         RowName());
+
+TEST_F(MainDialog, AboutBoxFromTheMenuClosesWithOkAndKeepsTheInputs)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    Amount(dlg)->setText("77");
+    QAction* about = dlg.GetSystemMenu()->Menu()->actions().last();
+    QStringList labels;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            labels << label->text();
+        QPushButton* ok = box->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    about->trigger();
+    EXPECT_TRUE(labels.contains("Dornavel Version 1.0"));
+    EXPECT_EQ(Amount(dlg)->text(), "77");
+    EXPECT_EQ(Result(dlg)->text(), "39,37");
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath())) << "closing the About box saves nothing";
+}
+
+struct PastedText
+{
+    const char* name;
+    QString text;
+    QString result;
+};
+PRINT_ROW_AS_NAME(PastedText)
+
+class HostileAmount : public MainDialog, public testing::WithParamInterface<PastedText>
+{};
+
+QString Repeated(const char* piece, int times)
+{
+    return QString::fromLatin1(piece).repeated(times);
+}
+
+TEST_P(HostileAmount, GivesADefinedResultAtOnce)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    OutputList(dlg)->setCurrentIndex(EUR);
+    InputList(dlg)->setCurrentIndex(EUR);
+    QApplication::clipboard()->setText(GetParam().text);
+    Amount(dlg)->selectAll();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keySequence(Amount(dlg), QKeySequence::Paste);
+    EXPECT_LT(timer.elapsed(), 500) << "pasting must not stall the window";
+    EXPECT_EQ(Result(dlg)->text(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, HostileAmount,
+    testing::Values(
+        PastedText{"OneMegabyteOfBinary", Repeated("\x01\x7f\xff\t\xfe", 200000), "0,00"},
+        // Only the first 127 digits count; results show 17 significant digits, then zeros.
+        PastedText{"TenThousandDigits", Repeated("9", 10000),
+                   "99999999999999995" + Repeated("0", 110) + ",00"},
+        PastedText{"HugeExponent", "1e99999", "0,00"}, PastedText{"Nan", "nan", "0,00"},
+        PastedText{"Infinity", "inf", "0,00"}, PastedText{"Hexadecimal", "0x10", "0,00"},
+        PastedText{"LargeButFinite", "1e200", "99999999999999997" + Repeated("0", 183) + ",00"}),
+    RowName());
+
+TEST_F(MainDialog, DamagedProfileStartsWithTheRulesAndIsRewritten)
+{
+    WriteFile(ProfilePath(), std::string("\x00\xff[\x01garbage\n", 12) +
+                                 "[MAIN]\nCURRENCY_IN=99999999999\nCURRENCY_OUT=0x4\nUSE_KP=-3\n"
+                                 "INPUT=" +
+                                 std::string(1 << 20, '5') + "\n");
+    {
+        CBriskoDlg dlg;
+        dlg.Create();
+        EXPECT_EQ(InputList(dlg)->currentIndex(), -1);
+        EXPECT_EQ(OutputList(dlg)->currentIndex(), EUR);
+        EXPECT_TRUE(Thousands(dlg)->isChecked());
+        EXPECT_EQ(Amount(dlg)->text(), QString(4095, '5'));
+        EXPECT_EQ(Result(dlg)->text(), "0,00");
+        dlg.reject();
+    }
+    const std::string rewritten = ReadFile(ProfilePath());
+    EXPECT_NE(rewritten.find("\nCURRENCY_IN=-1\nCURRENCY_OUT=4\nUSE_KP=1\nINPUT=" +
+                             std::string(4095, '5') + "\n"),
+              std::string::npos);
+}
+
+} // namespace

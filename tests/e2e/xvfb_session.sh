@@ -1,0 +1,55 @@
+# Shared by the end-to-end scripts: a private Xvfb display, a private configuration directory,
+# and helpers to start the converter and wait for its window. Source it; it cleans up on exit.
+
+work_dir=$(mktemp -d)
+export XDG_CONFIG_HOME="$work_dir/config"
+export XDG_RUNTIME_DIR="$work_dir/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on the first free display and exports DISPLAY.
+start_xvfb() {
+    exec 3<> "$work_dir/displayfd"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        display=$(head -n 1 "$work_dir/displayfd" 2>/dev/null)
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work_dir/xvfb.log")"
+    export DISPLAY=":$display"
+}
+
+# Starts the program given as $1 and waits until its main window is shown; sets window_id.
+start_converter() {
+    "$1" >"$work_dir/app.log" 2>&1 &
+    app_pid=$!
+    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Euro-Umrechnung$' | head -n 1)
+    [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log")"
+}
+
+# Waits up to 10 s for the converter to end by itself.
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; app_pid=; return 0; }
+        sleep 0.1
+    done
+    fail "the converter did not end"
+}

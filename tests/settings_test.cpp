@@ -1,0 +1,65 @@
+// The remembered settings in the profile: first-run defaults, the exact stored form, and
+// defensive reading of hand-edited or damaged files.
+#include "privateprofile.h"
+#include "rememberedsettings.h"
+#include "tempdir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectSettings(const RememberedSettings& actual, const RememberedSettings& expected)
+{
+    EXPECT_EQ(actual.currencyIn, expected.currencyIn);
+    EXPECT_EQ(actual.currencyOut, expected.currencyOut);
+    EXPECT_EQ(actual.input, expected.input);
+    EXPECT_EQ(actual.useThousandsPoints, expected.useThousandsPoints);
+}
+
+TEST(RememberedSettings, FirstRunDefaults)
+{
+    TempDir dir;
+    ExpectSettings(ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI")), {2, 4, "0", 0});
+}
+
+TEST(RememberedSettings, StoredExactlyAndReadBack)
+{
+    TempDir dir;
+    PrivateProfile profile(dir / "dornavel.INI");
+    WriteRememberedSettings(profile, {9, 11, "1.234,5", 1});
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(ReadFile(dir / "dornavel.INI"),
+              "[MAIN]\nINPUT=1.234,5\nCURRENCY_IN=9\nCURRENCY_OUT=11\nUSE_KP=1\n");
+    ExpectSettings(ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI")),
+                   {9, 11, "1.234,5", 1});
+}
+
+TEST(RememberedSettings, EmptyAmountStaysEmpty)
+{
+    TempDir dir;
+    PrivateProfile profile(dir / "dornavel.INI");
+    WriteRememberedSettings(profile, {-1, 20, "", 0});
+    ASSERT_TRUE(profile.Save());
+    ExpectSettings(ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI")), {-1, 20, "", 0});
+}
+
+TEST(RememberedSettings, DamagedFileFallsBackAndIsRewrittenCleanly)
+{
+    TempDir dir;
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919) % 256);
+    WriteFile(dir / "dornavel.INI", garbage +
+                                        "\n[MAIN]\nCURRENCY_IN=99999999999\nCURRENCY_OUT=-7\n"
+                                        "USE_KP=abc\nINPUT=" +
+                                        std::string(1 << 20, '5') + "\n" + garbage);
+    const RememberedSettings read = ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI"));
+    ExpectSettings(read, {1215752191, -7, std::string(4095, '5'), 0});
+
+    PrivateProfile profile(dir / "dornavel.INI");
+    WriteRememberedSettings(profile, {3, 4, "12", 1});
+    ASSERT_TRUE(profile.Save());
+    ExpectSettings(ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI")), {3, 4, "12", 1});
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes resources/icons/128.ico: the program icon, a gold coin with a euro sign, as a 16-colour
+Windows icon with one 32x32 and one 16x16 image."""
+import math
+import struct
+import sys
+
+# The 16 colours of the standard VGA palette, as (red, green, blue).
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
+    (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
+    (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+TRANSPARENT, OLIVE, NAVY, YELLOW, WHITE = None, 3, 4, 11, 15
+
+
+def pixel(size, x, y):
+    """Colour index of one pixel, or None outside the coin."""
+    scale = size / 32.0
+    cx = cy = size / 2.0
+    px, py = x + 0.5 - cx, y + 0.5 - cy
+    r = math.hypot(px, py)
+    if r > 15.5 * scale:
+        return TRANSPARENT
+    if r > 13.5 * scale:
+        return OLIVE
+    # The euro sign: an open ring with two bars across its left half.
+    angle = math.degrees(math.atan2(-py, px))
+    in_ring = 6.0 * scale <= r <= 9.0 * scale and not -40 < angle < 40
+    bar_x = -11.0 * scale <= px <= 2.0 * scale
+    in_bars = bar_x and (-3.5 * scale <= py <= -1.5 * scale or 1.5 * scale <= py <= 3.5 * scale)
+    if in_ring or in_bars:
+        return NAVY
+    if px < -7 * scale and py < -7 * scale and r > 11 * scale:
+        return WHITE  # a small highlight on the rim
+    return YELLOW
+
+
+def image(size):
+    rows = [[pixel(size, x, y) for x in range(size)] for y in range(size)]
+    xor_stride = (size * 4 + 31) // 32 * 4
+    and_stride = (size + 31) // 32 * 4
+    xor, mask = bytearray(), bytearray()
+    for row in reversed(rows):  # bottom-up, as in every DIB
+        line = bytearray(xor_stride)
+        bits = bytearray(and_stride)
+        for x, colour in enumerate(row):
+            index = 0 if colour is None else colour
+            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
+            if colour is None:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        xor += line
+        mask += bits
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(xor) + len(mask), 0, 0,
+                         16, 0)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
+    return header + palette + bytes(xor) + bytes(mask)
+
+
+def main(path):
+    images = [(32, image(32)), (16, image(16))]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, data in images:
+        out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(data), offset)
+        offset += len(data)
+    out += b"".join(data for _, data in images)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "resources/icons/128.ico")
