@@ -1,0 +1,20 @@
+# Debian 12 packages the build and the tests need, and a function that installs the missing ones.
+# Sourced by run.sh and test.sh.
+
+build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev fonts-dejavu-core"
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip"
+
+install_missing() {
+    local missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
