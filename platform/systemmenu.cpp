@@ -10,9 +10,8 @@ SystemMenu::SystemMenu(QWidget* owner, bool canMinimize, std::function<void(unsi
     : m_menu(new QMenu(owner))
     , m_onCommand(std::move(onCommand))
 {
-    AppendItem(SC_MINIMIZE, QStringLiteral("Minimieren"));
-    m_menu->actions().constLast()->setEnabled(canMinimize);
-    AppendItem(SC_CLOSE, QStringLiteral("Schließen"));
+    AddEntry(SC_MINIMIZE, QStringLiteral("Minimieren"))->setEnabled(canMinimize);
+    AddEntry(SC_CLOSE, QStringLiteral("Schließen"));
 }
 
 SystemMenu::~SystemMenu() = default;
@@ -24,9 +23,15 @@ void SystemMenu::AppendSeparator()
 
 void SystemMenu::AppendItem(unsigned commandId, const QString& text)
 {
+    AddEntry(commandId, text);
+}
+
+QAction* SystemMenu::AddEntry(unsigned commandId, const QString& text)
+{
     QAction* action = m_menu->addAction(text);
     QObject::connect(action, &QAction::triggered, m_menu,
                      [this, commandId] { m_onCommand(commandId); });
+    return action;
 }
 
 void SystemMenu::Popup(const QPoint& globalPosition)

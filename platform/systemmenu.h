@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -33,6 +34,8 @@ public:
     QMenu* Menu() const { return m_menu; }
 
 private:
+    QAction* AddEntry(unsigned commandId, const QString& text);
+
     QMenu* m_menu;
     std::function<void(unsigned)> m_onCommand;
 };

@@ -237,7 +237,8 @@ void TemplateDialog::reject()
 void TemplateDialog::done(int result)
 {
     QDialog::done(result);
-    if (!m_destroyed) {
+    // The destroy step belongs to a dialog that was initialised, and runs once.
+    if (m_created && !m_destroyed) {
         m_destroyed = true;
         OnDestroy();
     }

@@ -6,6 +6,7 @@
 #include "regionalseparator.h"
 #include "systemmenu.h"
 #include "tempdir.h"
+#include "timing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](CBriskoDlg& dlg) { dlg.GetSystemMenu()->Menu()->actions().at(1)->trigger(); }}),
     RowName());
 
+TEST_F(MainDialog, DialogEndedBeforeItsInitialisationSavesNothing)
+{
+    CBriskoDlg dlg;
+    dlg.reject();
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
 TEST_F(MainDialog, SystemMenuEndsWithTheAboutEntry)
 {
     CBriskoDlg dlg;
@@ -369,7 +377,7 @@ TEST_P(HostileAmount, GivesADefinedResultAtOnce)
     QElapsedTimer timer;
     timer.start();
     QTest::keySequence(Amount(dlg), QKeySequence::Paste);
-    EXPECT_LT(timer.elapsed(), 500) << "pasting must not stall the window";
+    EXPECT_LT(timer.elapsed(), kNoVisibleStallMs) << "pasting must not stall the window";
     EXPECT_EQ(Result(dlg)->text(), GetParam().result);
 }
 

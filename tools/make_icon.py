@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes resources/icons/128.ico: the program icon, a gold coin with a euro sign, as a 16-colour
-Windows icon with one 32x32 and one 16x16 image."""
+"""Writes the program icon, a gold coin with a euro sign: resources/icons/128.ico, a 16-colour
+icon file with one 32x32 and one 16x16 image, and the same two images as PNG files for the
+desktop's icon theme (resources/icons/dornavel-32.png, dornavel-16.png)."""
 import math
+import os
 import struct
 import sys
+import zlib
 
 # The 16 colours of the standard VGA palette, as (red, green, blue).
 PALETTE = [
@@ -57,7 +60,28 @@ def image(size):
     return header + palette + bytes(xor) + bytes(mask)
 
 
-def main(path):
+def png(size):
+    """The same picture as an RGBA PNG file."""
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)  # no filter
+        for x in range(size):
+            colour = pixel(size, x, y)
+            raw += bytes(PALETTE[colour]) + b"\xff" if colour is not None else b"\0\0\0\0"
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def main(directory):
+    for size in (32, 16):
+        with open(os.path.join(directory, "dornavel-%d.png" % size), "wb") as f:
+            f.write(png(size))
     images = [(32, image(32)), (16, image(16))]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
@@ -65,9 +89,9 @@ def main(path):
         out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(data), offset)
         offset += len(data)
     out += b"".join(data for _, data in images)
-    with open(path, "wb") as f:
+    with open(os.path.join(directory, "128.ico"), "wb") as f:
         f.write(out)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "resources/icons/128.ico")
+    main(sys.argv[1] if len(sys.argv) > 1 else "resources/icons")
