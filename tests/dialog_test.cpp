@@ -7,6 +7,7 @@
 #include "systemmenu.h"
 #include "tempdir.h"
 #include "timing.h"
+#include "toolkittexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"SystemMenuClose",
                [](CBriskoDlg& dlg) { dlg.GetSystemMenu()->Menu()->actions().at(1)->trigger(); }}),
     RowName());
+
+TEST(ToolkitTexts, AreGerman)
+{
+    ASSERT_TRUE(InstallGermanToolkitTexts(*QCoreApplication::instance()));
+    EXPECT_EQ(QLineEdit::tr("&Copy"), "&Kopieren");
+}
 
 TEST_F(MainDialog, DialogEndedBeforeItsInitialisationSavesNothing)
 {

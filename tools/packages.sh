@@ -1,7 +1,8 @@
 # Debian 12 packages the build and the tests need, and a function that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
-build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev fonts-dejavu-core"
+build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
+    fonts-dejavu-core"
 test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip"
 
 install_missing() {
