@@ -162,6 +162,26 @@ QWidget* TemplateDialog::GetDlgItem(int id) const
     return nullptr;
 }
 
+bool TemplateDialog::ReplaceDlgItem(int id, QWidget& control)
+{
+    for (auto& [templateControl, widget] : m_controls) {
+        if (templateControl->id != id)
+            continue;
+        QWidget* replaced = widget;
+        control.setParent(this);
+        control.setGeometry(replaced->geometry());
+        control.setFocusPolicy(replaced->focusPolicy());
+        control.setHidden(replaced->isHidden());
+        control.stackUnder(replaced);
+        // Right after the replaced control in the tab order, which then leaves its place.
+        QWidget::setTabOrder(replaced, &control);
+        delete replaced;
+        widget = &control;
+        return true;
+    }
+    return false;
+}
+
 void TemplateDialog::Create()
 {
     if (m_created)

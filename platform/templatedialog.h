@@ -37,6 +37,11 @@ public:
         return qobject_cast<Control*>(GetDlgItem(id));
     }
 
+    // Puts control in the place of the template's control id, which is deleted: the control takes
+    // over its geometry, visibility, focus policy and place in the tab order, and GetDlgItem
+    // returns it from then on. Returns false if the template has no such control.
+    bool ReplaceDlgItem(int id, QWidget& control);
+
     SystemMenu* GetSystemMenu() const { return m_systemMenu.get(); }
     // Delivers a system command as if it had been chosen from the system menu.
     void SendSysCommand(unsigned commandId) { OnSysCommand(commandId); }

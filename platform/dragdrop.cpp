@@ -1,0 +1,74 @@
+// Drag and drop through the toolkit's drag object, with drop effects mapped to drop actions.
+#include "dragdrop.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+#include <utility>
+
+namespace {
+
+struct EffectAction
+{
+    unsigned effect;
+    Qt::DropAction action;
+};
+
+constexpr EffectAction kEffectActions[] = {
+    {DROPEFFECT_COPY, Qt::CopyAction},
+    {DROPEFFECT_MOVE, Qt::MoveAction},
+    {DROPEFFECT_LINK, Qt::LinkAction},
+};
+
+Qt::DropActions ActionsFor(unsigned effects)
+{
+    Qt::DropActions actions;
+    for (const EffectAction& pair : kEffectActions) {
+        if (effects & pair.effect)
+            actions |= pair.action;
+    }
+    return actions;
+}
+
+unsigned EffectOf(Qt::DropAction action)
+{
+    // A target that moved the data itself has still moved it, as the source sees it.
+    if (action == Qt::TargetMoveAction)
+        action = Qt::MoveAction;
+    for (const EffectAction& pair : kEffectActions) {
+        if (pair.action == action)
+            return pair.effect;
+    }
+    return DROPEFFECT_NONE;
+}
+
+Qt::DropAction RunModalDrag(QDrag& drag, Qt::DropActions allowed)
+{
+    return drag.exec(allowed);
+}
+
+DragRunner& CurrentRunner()
+{
+    static DragRunner runner = RunModalDrag;
+    return runner;
+}
+
+} // namespace
+
+unsigned DoDragDrop(QObject& source, std::unique_ptr<QMimeData> data, unsigned allowedEffects)
+{
+    // The toolkit may still refer to its drag object after exec returns; it goes with the next
+    // pass of the event loop (or with its source), not before.
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(data.release());
+    const Qt::DropAction action = CurrentRunner()(*drag, ActionsFor(allowedEffects));
+    drag->deleteLater();
+    return EffectOf(action);
+}
+
+DragRunner ReplaceDragRunner(DragRunner runner)
+{
+    DragRunner previous = std::move(CurrentRunner());
+    CurrentRunner() = runner ? std::move(runner) : RunModalDrag;
+    return previous;
+}

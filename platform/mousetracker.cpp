@@ -1,0 +1,57 @@
+// Leave reports come from the window's leave events; the hover report from a single-shot timer
+// that every pointer movement over the window restarts, so it fires only once the pointer rests.
+#include "mousetracker.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <utility>
+
+MouseTracker::MouseTracker(QWidget& window, std::function<void()> onLeave,
+                           std::function<void()> onHover)
+    : m_onLeave(std::move(onLeave))
+    , m_onHover(std::move(onHover))
+{
+    m_hoverTimer.setSingleShot(true);
+    connect(&m_hoverTimer, &QTimer::timeout, this, [this] { m_onHover(); });
+    // Resting is judged from every movement, not only those with a button held.
+    window.setMouseTracking(true);
+    window.installEventFilter(this);
+}
+
+void MouseTracker::Track(unsigned flags, int hoverTime)
+{
+    if (flags & TME_LEAVE)
+        m_trackingLeave = true;
+    if (flags & TME_HOVER)
+        m_hoverTimer.start(hoverTime);
+}
+
+void MouseTracker::Cancel(unsigned flags)
+{
+    if (flags & TME_LEAVE)
+        m_trackingLeave = false;
+    if (flags & TME_HOVER)
+        m_hoverTimer.stop();
+}
+
+bool MouseTracker::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (m_hoverTimer.isActive())
+            m_hoverTimer.start();
+        break;
+    case QEvent::Leave:
+        // Leaving ends the whole tracking request, hovering included.
+        m_hoverTimer.stop();
+        if (m_trackingLeave) {
+            m_trackingLeave = false;
+            m_onLeave();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,42 @@
+// Pointer tracking for one window (_TrackMouseEvent): after a request, reports the pointer
+// leaving the window, which ends the tracking, and the pointer resting on the window for the
+// hover time, at most once per request.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+enum : unsigned
+{
+    TME_HOVER = 0x1,
+    TME_LEAVE = 0x2
+};
+
+// The system's hover time in milliseconds.
+constexpr int HOVER_DEFAULT = 400;
+
+class MouseTracker : public QObject
+{
+public:
+    // onLeave and onHover stand for WM_MOUSELEAVE and WM_MOUSEHOVER sent to window.
+    MouseTracker(QWidget& window, std::function<void()> onLeave, std::function<void()> onHover);
+
+    // Arms the reports named by flags (TME_LEAVE, TME_HOVER); a new request restarts the hover
+    // time.
+    void Track(unsigned flags, int hoverTime = HOVER_DEFAULT);
+    // Disarms the reports named by flags.
+    void Cancel(unsigned flags);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_onLeave;
+    std::function<void()> m_onHover;
+    bool m_trackingLeave = false;
+    QTimer m_hoverTimer;
+};

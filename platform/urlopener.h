@@ -1,0 +1,24 @@
+// Opening an address with the user's preferred application (the shell's "open" verb). Every
+// opening goes through one replaceable opener, so tests can record what would be opened.
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Receives the target as given (UTF-8); returns whether the opening was started.
+using UrlOpener = std::function<bool(const std::string& target)>;
+
+// The address a target stands for, read the way a user would type it: a web address, with the
+// web scheme assumed when none is given, or a file path.
+QUrl TargetUrl(std::string_view target);
+
+// Opens target through the current opener. The default opener hands TargetUrl(target) to the
+// desktop; no command line is ever built from it.
+bool OpenUrl(const std::string& target);
+
+// Test seam: replaces the opener and returns the one it replaces; an empty opener restores the
+// default.
+UrlOpener ReplaceUrlOpener(UrlOpener opener);

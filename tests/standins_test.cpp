@@ -1,0 +1,244 @@
+// The window-system stand-ins the link control and the banner build on: rectangle tool tips,
+// pointer tracking, drag and drop through the runner, synchronous notifications, the focus
+// frame, and putting a control in a template control's place.
+#include "dragdrop.h"
+#include "focusrect.h"
+#include "mousetracker.h"
+#include "notifyevent.h"
+#include "templatedialog.h"
+#include "tooltipctrl.h"
+
+#include "rowname.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tip shown for a request at point of window, or an empty text when the control shows none.
+QString TipAt(CToolTipCtrl& tips, QWidget& window, QPoint point)
+{
+    QHelpEvent request(QEvent::ToolTip, point, window.mapToGlobal(point));
+    return tips.RelayEvent(window, request) ? QToolTip::text() : QString();
+}
+
+TEST(ToolTipCtrl, ShowsTheToolUnderTheRequest)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QWidget other;
+    CToolTipCtrl tips;
+    EXPECT_FALSE(tips.AddTool(window, "zu früh", QRect(0, 0, 10, 10), 1)) << "not created yet";
+    ASSERT_TRUE(tips.Create());
+    ASSERT_TRUE(tips.AddTool(window, "links", QRect(0, 0, 100, 100), 1));
+    ASSERT_TRUE(tips.AddTool(window, "rechts", QRect(100, 0, 100, 100), 2));
+    EXPECT_FALSE(tips.AddTool(window, "doppelt", QRect(0, 0, 1, 1), 2));
+    EXPECT_EQ(TipAt(tips, window, QPoint(50, 50)), "") << "not active yet";
+
+    tips.Activate(true);
+    EXPECT_EQ(TipAt(tips, window, QPoint(50, 50)), "links");
+    EXPECT_EQ(TipAt(tips, window, QPoint(150, 50)), "rechts");
+    EXPECT_EQ(TipAt(tips, window, QPoint(250, 50)), "") << "outside every tool";
+    EXPECT_EQ(TipAt(tips, other, QPoint(50, 50)), "") << "another window";
+
+    tips.UpdateTipText("neu", window, 2);
+    tips.SetToolRect(window, 2, QRect(200, 0, 100, 100));
+    EXPECT_EQ(TipAt(tips, window, QPoint(250, 50)), "neu");
+    EXPECT_EQ(TipAt(tips, window, QPoint(150, 50)), "");
+
+    tips.UpdateTipText("", window, 1);
+    EXPECT_EQ(TipAt(tips, window, QPoint(50, 50)), "") << "an empty text shows no tip";
+    tips.Activate(false);
+    EXPECT_EQ(TipAt(tips, window, QPoint(250, 50)), "");
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(250, 50), QPointF(250, 50), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    tips.Activate(true);
+    EXPECT_FALSE(tips.RelayEvent(window, move)) << "only tool-tip requests are answered";
+    QToolTip::hideText();
+}
+
+class PointerTracking : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window.resize(200, 100);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    void Leave()
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&m_window, &leave);
+    }
+
+    QWidget m_window;
+    int m_leaves = 0;
+    int m_hovers = 0;
+    MouseTracker m_tracker{m_window, [this] { ++m_leaves; }, [this] { ++m_hovers; }};
+};
+
+TEST_F(PointerTracking, ReportsHoverOncePerRequestAndLeaveOnce)
+{
+    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
+    QTest::qWait(150);
+    EXPECT_EQ(m_hovers, 1);
+    Leave();
+    Leave();
+    EXPECT_EQ(m_leaves, 1) << "leaving ends the request";
+}
+
+TEST_F(PointerTracking, LeavingOrCancellingStopsTheHover)
+{
+    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    Leave();
+    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    m_tracker.Cancel(TME_LEAVE | TME_HOVER);
+    Leave();
+    QTest::qWait(150);
+    EXPECT_EQ(m_hovers, 0);
+    EXPECT_EQ(m_leaves, 1);
+}
+
+TEST_F(PointerTracking, MovementRestartsTheHoverTime)
+{
+    m_tracker.Track(TME_HOVER, 200);
+    for (int i = 0; i < 6; ++i) {
+        QTest::qWait(60);
+        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 10), QPointF(10 + i, 10), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_window, &move);
+    }
+    EXPECT_EQ(m_hovers, 0) << "the pointer never rested for the hover time";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
+}
+
+struct DropCase
+{
+    const char* name;
+    unsigned allowedEffects;
+    Qt::DropActions allowedActions;
+    Qt::DropAction taken;
+    unsigned effect;
+};
+PRINT_ROW_AS_NAME(DropCase)
+
+class DragAndDrop : public testing::TestWithParam<DropCase>
+{};
+
+TEST_P(DragAndDrop, MapsEffectsAndActions)
+{
+    QObject source;
+    Qt::DropActions seenActions;
+    QStringList seenFormats;
+    const DragRunner previous = ReplaceDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
+        seenActions = allowed;
+        seenFormats = drag.mimeData()->formats();
+        return GetParam().taken;
+    });
+    auto data = std::make_unique<QMimeData>();
+    data->setData("application/x-probe", "1");
+    const unsigned effect = DoDragDrop(source, std::move(data), GetParam().allowedEffects);
+    ReplaceDragRunner(previous);
+
+    EXPECT_EQ(effect, GetParam().effect);
+    EXPECT_EQ(seenActions, GetParam().allowedActions);
+    EXPECT_EQ(seenFormats, QStringList{"application/x-probe"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, DragAndDrop,
+    testing::Values(
+        DropCase{"LinkOnly", DROPEFFECT_LINK | DROPEFFECT_SCROLL, Qt::LinkAction, Qt::LinkAction,
+                 DROPEFFECT_LINK},
+        DropCase{"Cancelled", DROPEFFECT_LINK, Qt::LinkAction, Qt::IgnoreAction, DROPEFFECT_NONE},
+        DropCase{"Copied", DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
+                 Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction, DROPEFFECT_COPY},
+        DropCase{"MovedByTheTarget", DROPEFFECT_MOVE, Qt::MoveAction, Qt::TargetMoveAction,
+                 DROPEFFECT_MOVE}),
+    RowName());
+
+class AnsweringParent : public QWidget
+{
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != NotifyEvent::EventType())
+            return QWidget::event(event);
+        NMHDR& record = static_cast<NotifyEvent*>(event)->Record();
+        record.code = -record.code;
+        return true;
+    }
+};
+
+TEST(Notifications, ReachTheParentBeforeTheSendReturns)
+{
+    AnsweringParent parent;
+    NMHDR record{&parent, 7, NM_SETFOCUS};
+    SendNotify(parent, record);
+    EXPECT_EQ(record.code, -NM_SETFOCUS) << "the parent's change is visible to the sender";
+}
+
+TEST(FocusRect, DrawnTwiceLeavesNoTrace)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    const QImage original = image;
+    {
+        QPainter painter(&image);
+        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+    }
+    EXPECT_EQ(image.pixel(3, 3), qRgb(245, 55, 225)) << "a dot on the left side, inverted";
+    EXPECT_EQ(image.pixel(4, 3), original.pixel(4, 3)) << "inside the frame";
+    EXPECT_EQ(image.pixel(3, 2), original.pixel(3, 2)) << "between two dots";
+    {
+        QPainter painter(&image);
+        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+    }
+    EXPECT_EQ(image, original);
+}
+
+const ControlTemplate kControls[] = {
+    {10, ControlKind::Edit, "", {5, 5, 40, 12}, kVisible | kTabStop, 0},
+    {20, ControlKind::PushButton, "Knopf", {50, 5, 40, 12}, kVisible | kTabStop, 0},
+    {30, ControlKind::Edit, "", {95, 5, 40, 12}, kVisible | kTabStop, 0},
+    {40, ControlKind::PushButton, "versteckt", {5, 30, 40, 12}, kTabStop, 0},
+};
+const DialogTemplate kDialog = {"Probe", 8, "Sans", {0, 0, 150, 60}, 0, kControls, 4};
+
+TEST(TemplateDialogReplacement, TakesTheControlsPlace)
+{
+    TemplateDialog dialog(kDialog);
+    const QRect geometry = dialog.GetDlgItem(20)->geometry();
+    QLabel replacement;
+    ASSERT_TRUE(dialog.ReplaceDlgItem(20, replacement));
+    EXPECT_EQ(dialog.GetDlgItem(20), &replacement);
+    EXPECT_EQ(replacement.parentWidget(), &dialog);
+    EXPECT_EQ(replacement.geometry(), geometry);
+    EXPECT_EQ(replacement.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(dialog.GetDlgItem(10)->nextInFocusChain(), &replacement);
+    EXPECT_EQ(replacement.nextInFocusChain(), dialog.GetDlgItem(30));
+
+    QLabel hidden;
+    ASSERT_TRUE(dialog.ReplaceDlgItem(40, hidden));
+    dialog.show();
+    EXPECT_TRUE(replacement.isVisible());
+    EXPECT_FALSE(hidden.isVisible());
+
+    QLabel stray;
+    EXPECT_FALSE(dialog.ReplaceDlgItem(99, stray));
+    EXPECT_EQ(stray.parentWidget(), nullptr);
+}
+
+} // namespace
