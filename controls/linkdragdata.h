@@ -1,0 +1,18 @@
+// The data a dragged link carries into other applications.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+class QMimeData;
+
+// The most bytes of an address that a drag carries, before its terminating zero.
+constexpr std::size_t kMaxDraggedAddressBytes = 4096;
+
+// The longest start of a UTF-8 text that fits in maxBytes without splitting a character.
+std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes);
+
+// The address, cut to kMaxDraggedAddressBytes, as zero-terminated bytes under the format
+// CVemoLinkCtrl::s_cfURL and as a URL; no plain text.
+std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address);

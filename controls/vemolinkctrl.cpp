@@ -1,0 +1,174 @@
+// The link control's model and painting: construction, taking over a window, the three texts,
+// the tool tip and the paint of text, colours, underline and focus frame.
+#include "vemolinkctrl.h"
+
+#include "focusrect.h"
+#include "messagepos.h"
+#include "syscolors.h"
+#include "systemmetrics.h"
+#include "templatedialog.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+// The control's one tool in its own tool tip.
+constexpr unsigned kToolId = 1;
+
+std::string TextOrEmpty(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+// The window's font as it is now, every property fixed: a painter would otherwise fill in the
+// properties the window merely inherited from the window's font of the moment.
+QFont FixedFont(const QWidget& window, bool underline)
+{
+    QFont made = window.font();
+    made.setUnderline(underline);
+    made.setResolveMask(QFont::AllPropertiesResolved);
+    return made;
+}
+
+} // namespace
+
+CVemoLinkCtrl::CVemoLinkCtrl()
+    : m_crBackground(GetSysColor(COLOR_BTNFACE))
+    , m_crLink(GetSysColor(COLOR_HIGHLIGHT))
+    , m_crDisabled(GetSysColor(COLOR_GRAYTEXT))
+    , m_crVisited(128, 0, 128)
+    , m_crHover(GetSysColor(COLOR_HOTLIGHT))
+    , m_tracker(
+          *this, [this] { OnMouseLeave(); }, [this] { OnMouseHover(); })
+{
+    // Every pointer movement counts, not only those with a button held; painting covers the
+    // whole control; a right click belongs to the control, not to a menu of its parent.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void CVemoLinkCtrl::Create(const QRect& rect, QWidget& parent, int id)
+{
+    setParent(&parent);
+    setGeometry(rect);
+    setFocusPolicy(Qt::ClickFocus);
+    m_nID = id;
+    show();
+    Initialize();
+}
+
+bool CVemoLinkCtrl::SubclassDlgItem(int id, TemplateDialog& dialog)
+{
+    if (!dialog.ReplaceDlgItem(id, *this))
+        return false;
+    m_nID = id;
+    Initialize();
+    return true;
+}
+
+void CVemoLinkCtrl::Initialize()
+{
+    setCursor(Qt::PointingHandCursor);
+    m_toolTip.Create();
+    const std::string& tipText = !m_strToolTip.empty() ? m_strToolTip
+                                 : !m_strURL.empty()   ? m_strURL
+                                                       : m_strText;
+    m_toolTip.AddTool(*this, QString::fromStdString(tipText), rect(), kToolId);
+    m_toolTip.Activate(true);
+}
+
+void CVemoLinkCtrl::SetLinkText(const char* text)
+{
+    m_strText = TextOrEmpty(text);
+    repaint();
+}
+
+void CVemoLinkCtrl::SetLinkURL(const char* url)
+{
+    m_strURL = TextOrEmpty(url);
+    repaint();
+}
+
+void CVemoLinkCtrl::SetLinkToolTip(const char* toolTip)
+{
+    m_strToolTip = TextOrEmpty(toolTip);
+    m_toolTip.UpdateTipText(QString::fromStdString(m_strToolTip), *this, kToolId);
+}
+
+bool CVemoLinkCtrl::event(QEvent* event)
+{
+    if (PreTranslateMessage(*event))
+        return true;
+    return QWidget::event(event);
+}
+
+bool CVemoLinkCtrl::PreTranslateMessage(QEvent& event)
+{
+    // A disabled control relays nothing, so its tip does not show.
+    if (!isEnabled())
+        return false;
+    m_toolTip.Activate(m_dwState & ToolTipOption);
+    return m_toolTip.RelayEvent(*this, event);
+}
+
+void CVemoLinkCtrl::paintEvent(QPaintEvent* /*event*/)
+{
+    OnPaint();
+}
+
+void CVemoLinkCtrl::OnPaint()
+{
+    QPainter painter(this);
+    const int ex = GetSystemMetrics(SM_CXEDGE);
+    const int ey = GetSystemMetrics(SM_CYEDGE);
+    // Made once from the window's font: later font changes do not reach the control.
+    if (!m_fontNormal)
+        m_fontNormal = FixedFont(*this, false);
+    if (!m_fontUnderline)
+        m_fontUnderline = FixedFont(*this, true);
+    const QRect client = rect();
+
+    QColor colour = !isEnabled() ? m_crDisabled : (m_dwState & Visited) ? m_crVisited : m_crLink;
+    // Underlined at rest and under the pointer; plain only while a press on the control is held
+    // with the pointer off it.
+    const QFont* textFont = &*m_fontUnderline;
+    if ((m_dwState & HoverEffect) && (m_dwState & PointerInside)) {
+        if (client.contains(mapFromGlobal(GetMessagePos())))
+            colour = m_crHover;
+        else
+            textFont = &*m_fontNormal;
+    }
+    painter.setFont(*textFont);
+
+    const QString text = QString::fromStdString(m_strText);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int cx = metrics.horizontalAdvance(text);
+    const int cy = metrics.height();
+    // The text box with the edge around it, widened by half an edge on every side; right and
+    // bottom are exclusive bounds as the box is computed.
+    const int left = ex - ex / 2;
+    const int top = ey - ey / 2;
+    const int right = cx + 2 * ex + ex / 2;
+    const int bottom = cy + 2 * ey + ey / 2;
+    m_rcText = QRect(left, top, right - left, bottom - top);
+
+    painter.fillRect(client, m_crBackground);
+    painter.setPen(colour);
+    painter.drawText(QPoint(ex, ey + metrics.ascent()), text);
+    if (hasFocus())
+        DrawFocusRect(painter, m_rcText);
+}
+
+void CVemoLinkCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        OnEnable();
+    QWidget::changeEvent(event);
+}
+
+void CVemoLinkCtrl::OnEnable()
+{
+    repaint();
+}
