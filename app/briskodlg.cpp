@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -36,18 +35,13 @@ enum : int
 // System command of the About entry; the low four bits are free for the system's own use.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
-// Display text and tool tip of each link, in set-up order.
-struct LinkText
+// Display text, target and tool tip of each link, in set-up order.
+struct LinkTexts
 {
-    int id;
+    CVemoLinkCtrl CBriskoDlg::*link;
     const char* text;
+    const char* target;
     const char* toolTip;
-};
-
-constexpr LinkText kLinkTexts[] = {
-    {IDC_LINK_HOME, "http://www.halvering.example/", "Halvering's Homepage"},
-    {IDC_LINK_PARTNER, "www.vergleichsdach.example", "www.vergleichsdach.example"},
-    {IDC_LINK_MAKER, "www.lumtrax.example", "Lumtrax Gmbh"},
 };
 
 } // namespace
@@ -64,9 +58,9 @@ void CBriskoDlg::DoDataExchange()
     m_comboIn = DlgItem<QComboBox>(IDC_CURRENCY_IN);
     m_editResult = DlgItem<QLineEdit>(IDC_RESULT);
     m_editAmount = DlgItem<QLineEdit>(IDC_AMOUNT);
-    m_linkHome = DlgItem<QPushButton>(IDC_LINK_HOME);
-    m_linkPartner = DlgItem<QPushButton>(IDC_LINK_PARTNER);
-    m_linkMaker = DlgItem<QPushButton>(IDC_LINK_MAKER);
+    m_linkHome.SubclassDlgItem(IDC_LINK_HOME, *this);
+    m_linkPartner.SubclassDlgItem(IDC_LINK_PARTNER, *this);
+    m_linkMaker.SubclassDlgItem(IDC_LINK_MAKER, *this);
 
     // The amount's text change (also when the program sets it), a user's choice in either list
     // and a user's click on the check box recalculate.
@@ -92,10 +86,19 @@ bool CBriskoDlg::OnInitDialog()
 
 void CBriskoDlg::SetUpLinks()
 {
-    for (const LinkText& link : kLinkTexts) {
-        QPushButton* button = DlgItem<QPushButton>(link.id);
-        button->setText(QString::fromUtf8(link.text));
-        button->setToolTip(QString::fromUtf8(link.toolTip));
+    static const LinkTexts kLinks[] = {
+        {&CBriskoDlg::m_linkHome, "http://www.halvering.example/", "http://www.halvering.example/",
+         "Halvering's Homepage"},
+        {&CBriskoDlg::m_linkPartner, "www.Vergleichsdach.example",
+         "http://www.vergleichsdach.example/", "www.vergleichsdach.example"},
+        {&CBriskoDlg::m_linkMaker, "www.lumtrax.example", "http://www.lumtrax.example/",
+         "Lumtrax Gmbh"},
+    };
+    for (const LinkTexts& texts : kLinks) {
+        CVemoLinkCtrl& link = this->*texts.link;
+        link.SetLinkText(texts.text);
+        link.SetLinkURL(texts.target);
+        link.SetLinkToolTip(texts.toolTip);
     }
 }
 

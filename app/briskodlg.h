@@ -3,13 +3,13 @@
 #pragma once
 
 #include "templatedialog.h"
+#include "vemolinkctrl.h"
 
 #include <QIcon>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class CBriskoDlg : public TemplateDialog
 {
@@ -37,8 +37,8 @@ private:
     QComboBox* m_comboIn = nullptr;
     QLineEdit* m_editResult = nullptr;
     QLineEdit* m_editAmount = nullptr;
-    QPushButton* m_linkHome = nullptr;
-    QPushButton* m_linkPartner = nullptr;
-    QPushButton* m_linkMaker = nullptr;
+    CVemoLinkCtrl m_linkHome;
+    CVemoLinkCtrl m_linkPartner;
+    CVemoLinkCtrl m_linkMaker;
     QIcon m_hIcon;
 };

@@ -1,13 +1,16 @@
 // The main dialog on the offscreen platform: first run, recalculation on every input, the
-// remembered settings through the profile file, the ways out, the system menu and the About box,
-// and hostile input in the amount field and in the profile file.
+// remembered settings through the profile file, the three links, the ways out, the system menu
+// and the About box, and hostile input in the amount field and in the profile file.
 #include "briskodlg.h"
+#include "dialogunits.h"
+#include "linktestparent.h"
 #include "profilelocation.h"
 #include "regionalseparator.h"
 #include "systemmenu.h"
 #include "tempdir.h"
 #include "timing.h"
 #include "toolkittexts.h"
+#include "tooltipprobe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +111,94 @@ TEST_F(MainDialog, TemplateControlsAndTabOrder)
         EXPECT_TRUE(focus == next || focus->parentWidget() == next)
             << "focus on " << focus->metaObject()->className();
     }
+}
+
+struct LinkSetUp
+{
+    const char* name;
+    int id;
+    DialogRect templateRect;
+    bool visible;
+    Qt::FocusPolicy focus;
+    const char* text;
+    const char* toolTip;
+    const char* target;
+};
+PRINT_ROW_AS_NAME(LinkSetUp)
+
+class DialogLinks : public MainDialog, public testing::WithParamInterface<LinkSetUp>
+{};
+
+TEST_P(DialogLinks, TakeOverTheirTemplateControls)
+{
+    const LinkSetUp& row = GetParam();
+    RecordingSeams seams;
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* link = dlg.DlgItem<CVemoLinkCtrl>(row.id);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->geometry(), MapDialogRect(row.templateRect, dlg.BaseUnits()));
+    EXPECT_EQ(link->isVisible(), row.visible);
+    EXPECT_EQ(link->focusPolicy(), row.focus);
+    EXPECT_EQ(link->GetDlgCtrlID(), row.id);
+    EXPECT_EQ(TipShownFor(*link, QPoint(3, 3)), row.toolTip);
+    QToolTip::hideText();
+
+    // It paints its display text as a fresh link with that text does.
+    CVemoLinkCtrl reference;
+    reference.setFont(link->font());
+    reference.resize(link->size());
+    reference.SetLinkText(row.text);
+    EXPECT_EQ(link->grab().toImage(), reference.grab().toImage());
+
+    // The dialog answers no notification, so a click opens the target.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(seams.opened, std::vector<std::string>{row.target});
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
+                         testing::Values(LinkSetUp{"Home",
+                                                   1000,
+                                                   {32, 10, 100, 14},
+                                                   true,
+                                                   Qt::ClickFocus,
+                                                   "http://www.halvering.example/",
+                                                   "Halvering's Homepage",
+                                                   "http://www.halvering.example/"},
+                                         LinkSetUp{"Partner",
+                                                   1001,
+                                                   {238, 33, 60, 9},
+                                                   false,
+                                                   Qt::StrongFocus,
+                                                   "www.Vergleichsdach.example",
+                                                   "www.vergleichsdach.example",
+                                                   "http://www.vergleichsdach.example/"},
+                                         LinkSetUp{"Maker",
+                                                   2001,
+                                                   {186, 323, 58, 9},
+                                                   true,
+                                                   Qt::ClickFocus,
+                                                   "www.lumtrax.example",
+                                                   "Lumtrax Gmbh",
+                                                   "http://www.lumtrax.example/"}),
+                         RowName());
+
+TEST_F(MainDialog, EnterOnAFocusedLinkOpensItAndLeavesTheDialogOpen)
+{
+    RecordingSeams seams;
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QWidget* link = dlg.GetDlgItem(2001);
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(seams.opened, std::vector<std::string>{"http://www.lumtrax.example/"});
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(link, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible()) << "Esc still reaches the dialog";
 }
 
 TEST_F(MainDialog, EveryInputRecalculates)
