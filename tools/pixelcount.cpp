@@ -1,0 +1,37 @@
+// Counts the pixels of one colour in a PNG file, in the whole picture or in a rectangle of it:
+// used by the end-to-end tests to check what the real window painted.
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 3 && argc != 7) {
+        std::fprintf(stderr, "usage: pixelcount IMAGE.png RRGGBB [X Y WIDTH HEIGHT]\n");
+        return 2;
+    }
+    const QImage image(QString::fromLocal8Bit(argv[1]));
+    const QColor colour(QLatin1Char('#') + QString::fromLocal8Bit(argv[2]));
+    if (image.isNull() || !colour.isValid()) {
+        std::fprintf(stderr, "pixelcount: cannot read the picture or the colour\n");
+        return 1;
+    }
+    QRect area = image.rect();
+    if (argc == 7)
+        area =
+            QRect(QString::fromLocal8Bit(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]).toInt(),
+                  QString::fromLocal8Bit(argv[5]).toInt(), QString::fromLocal8Bit(argv[6]).toInt())
+                .intersected(image.rect());
+    long count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    }
+    std::printf("%ld\n", count);
+    return 0;
+}
