@@ -185,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
                                                    "http://www.lumtrax.example/"}),
                          RowName());
 
+TEST_F(MainDialog, RightClickOnALinkOpensNoSystemMenu)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QMenu* menu = dlg.GetSystemMenu()->Menu();
+    QWidget* link = dlg.GetDlgItem(1000);
+    QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {}, link->mapTo(&dlg, QPoint(3, 3)));
+    EXPECT_FALSE(menu->isVisible()) << "the click belongs to the link";
+
+    QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {}, QPoint(5, dlg.height() - 5));
+    EXPECT_TRUE(menu->isVisible()) << "while the dialog's own surface opens it";
+    menu->hide();
+}
+
 TEST_F(MainDialog, EnterOnAFocusedLinkOpensItAndLeavesTheDialogOpen)
 {
     RecordingSeams seams;
