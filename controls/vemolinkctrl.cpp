@@ -75,7 +75,7 @@ void CVemoLinkCtrl::Initialize()
     const std::string& tipText = !m_strToolTip.empty() ? m_strToolTip
                                  : !m_strURL.empty()   ? m_strURL
                                                        : m_strText;
-    m_toolTip.AddTool(*this, QString::fromStdString(tipText), rect(), kToolId);
+    m_toolTip.AddTool(*this, QString::fromLocal8Bit(tipText), rect(), kToolId);
     m_toolTip.Activate(true);
 }
 
@@ -94,7 +94,7 @@ void CVemoLinkCtrl::SetLinkURL(const char* url)
 void CVemoLinkCtrl::SetLinkToolTip(const char* toolTip)
 {
     m_strToolTip = TextOrEmpty(toolTip);
-    m_toolTip.UpdateTipText(QString::fromStdString(m_strToolTip), *this, kToolId);
+    m_toolTip.UpdateTipText(QString::fromLocal8Bit(m_strToolTip), *this, kToolId);
 }
 
 bool CVemoLinkCtrl::event(QEvent* event)
@@ -142,7 +142,7 @@ void CVemoLinkCtrl::OnPaint()
     }
     painter.setFont(*textFont);
 
-    const QString text = QString::fromStdString(m_strText);
+    const QString text = QString::fromLocal8Bit(m_strText);
     const QFontMetrics metrics = painter.fontMetrics();
     const int cx = metrics.horizontalAdvance(text);
     const int cy = metrics.height();

@@ -1,8 +1,10 @@
 // Tools live in a small list; showing is left to the toolkit's tool tip, bound to the tool's
-// rectangle so that it hides once the pointer leaves it.
+// rectangle so that it hides once the pointer leaves it. Tip texts are shown as written: the
+// toolkit would read a text that looks like markup as rich text.
 #include "tooltipctrl.h"
 
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -46,7 +48,9 @@ bool CToolTipCtrl::RelayEvent(QWidget& window, QEvent& event)
     const auto& help = static_cast<const QHelpEvent&>(event);
     for (const Tool& tool : m_tools) {
         if (tool.window == &window && tool.rect.contains(help.pos()) && !tool.text.isEmpty()) {
-            QToolTip::showText(help.globalPos(), tool.text, &window, tool.rect);
+            QToolTip::showText(help.globalPos(),
+                               Qt::convertFromPlainText(tool.text, Qt::WhiteSpaceNoWrap), &window,
+                               tool.rect);
             return true;
         }
     }

@@ -1,7 +1,7 @@
 // A tool-tip control with rectangle tools (CToolTipCtrl): each tool is a rectangle of a window
 // with a text. The owner hands it the events its windows receive (RelayEvent); a tool-tip
-// request inside a tool shows that tool's text until the pointer leaves the rectangle. Tips show
-// only while the application is active, as the toolkit decides.
+// request inside a tool shows that tool's text, as plain text, until the pointer leaves the
+// rectangle. Tips show only while the application is active, as the toolkit decides.
 #pragma once
 
 #include <QRect>

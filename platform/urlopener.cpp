@@ -24,7 +24,7 @@ UrlOpener& CurrentOpener()
 QUrl TargetUrl(std::string_view target)
 {
     return QUrl::fromUserInput(
-        QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())));
+        QString::fromLocal8Bit(target.data(), static_cast<qsizetype>(target.size())));
 }
 
 bool OpenUrl(const std::string& target)

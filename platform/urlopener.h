@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Receives the target as given (UTF-8); returns whether the opening was started.
+// Receives the target as given, in the locale's encoding; returns whether the opening started.
 using UrlOpener = std::function<bool(const std::string& target)>;
 
 // The address a target stands for, read the way a user would type it: a web address, with the

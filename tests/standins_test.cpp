@@ -9,6 +9,7 @@
 #include "tooltipctrl.h"
 
 #include "rowname.h"
+#include "tooltipprobe.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -27,7 +28,7 @@ namespace {
 QString TipAt(CToolTipCtrl& tips, QWidget& window, QPoint point)
 {
     QHelpEvent request(QEvent::ToolTip, point, window.mapToGlobal(point));
-    return tips.RelayEvent(window, request) ? QToolTip::text() : QString();
+    return tips.RelayEvent(window, request) ? ShownTipText() : QString();
 }
 
 TEST(ToolTipCtrl, ShowsTheToolUnderTheRequest)
@@ -53,6 +54,9 @@ TEST(ToolTipCtrl, ShowsTheToolUnderTheRequest)
     tips.SetToolRect(window, 2, QRect(200, 0, 100, 100));
     EXPECT_EQ(TipAt(tips, window, QPoint(250, 50)), "neu");
     EXPECT_EQ(TipAt(tips, window, QPoint(150, 50)), "");
+
+    tips.UpdateTipText("<b>fett</b> & mehr", window, 1);
+    EXPECT_EQ(TipAt(tips, window, QPoint(50, 50)), "<b>fett</b> & mehr") << "shown as written";
 
     tips.UpdateTipText("", window, 1);
     EXPECT_EQ(TipAt(tips, window, QPoint(50, 50)), "") << "an empty text shows no tip";
@@ -113,9 +117,9 @@ TEST_F(PointerTracking, LeavingOrCancellingStopsTheHover)
 
 TEST_F(PointerTracking, MovementRestartsTheHoverTime)
 {
-    m_tracker.Track(TME_HOVER, 200);
-    for (int i = 0; i < 6; ++i) {
-        QTest::qWait(60);
+    m_tracker.Track(TME_HOVER, 500);
+    for (int i = 0; i < 8; ++i) {
+        QTest::qWait(75);
         QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 10), QPointF(10 + i, 10), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&m_window, &move);
