@@ -35,7 +35,8 @@ const ControlTemplate kMainControls[] = {
     {IDC_STATIC, ControlKind::StaticIcon, "", {7, 7, 21, 20}, kShown, 128},
     {IDC_STATIC, ControlKind::GroupBox, "Berechnung:", {70, 46, 256, 69}, kShown, 0},
     {IDC_STATIC, ControlKind::GroupBox, "", {70, 307, 256, 43}, kShown, 0},
-    {2001, ControlKind::PushButton, "", {186, 323, 58, 9}, kShown, 0},
+    // Wide enough for the maker's whole address in the dialog font.
+    {2001, ControlKind::PushButton, "", {186, 323, 76, 9}, kShown, 0},
     {IDC_STATIC,
      ControlKind::StaticText,
      "Ein Programm aus dem Hause",
@@ -64,7 +65,7 @@ const ControlTemplate kAboutControls[] = {
     {IDOK, ControlKind::DefPushButton, "OK", {92, 54, 50, 14}, kShownTab, 0},
     {IDC_STATIC,
      ControlKind::StaticText,
-     "Programmierung: Lumtrax Gmbh, www.lumtrax.example",
+     "Programm: Lumtrax Gmbh, www.lumtrax.example",
      {40, 39, 175, 8},
      kShown,
      0},
