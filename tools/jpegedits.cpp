@@ -39,6 +39,16 @@ std::size_t EndOfCodedData(const std::string& jpeg, std::size_t position)
     return jpeg.size();
 }
 
+std::size_t EndOfImage(const std::string& jpeg);
+
+// The middle of the first scan's coded data.
+std::size_t HalfWayThroughTheData(const std::string& jpeg)
+{
+    const std::size_t scan = ScanStarts(jpeg).front();
+    const std::size_t data = scan + 2 + SegmentLength(jpeg, scan);
+    return data + (EndOfCodedData(jpeg, data) - data) / 2;
+}
+
 std::size_t EndOfImage(const std::string& jpeg)
 {
     const std::vector<std::size_t> scans = ScanStarts(jpeg);
@@ -94,11 +104,14 @@ std::string WithScanCount(const std::string& jpeg, std::size_t scans)
     return result + jpeg.substr(end);
 }
 
+std::string CutHalfWay(const std::string& jpeg)
+{
+    return jpeg.substr(0, HalfWayThroughTheData(jpeg));
+}
+
 std::string WithUnexpectedScanHalfWay(const std::string& jpeg)
 {
     const std::size_t scan = ScanStarts(jpeg).front();
-    const std::size_t data = scan + 2 + SegmentLength(jpeg, scan);
-    const std::size_t half = data + (EndOfImage(jpeg) - data) / 2;
-    const std::string scanHeader = jpeg.substr(scan, data - scan);
-    return jpeg.substr(0, half) + scanHeader + jpeg.substr(EndOfImage(jpeg));
+    const std::string scanHeader = jpeg.substr(scan, 2 + SegmentLength(jpeg, scan));
+    return CutHalfWay(jpeg) + scanHeader + jpeg.substr(EndOfImage(jpeg));
 }
