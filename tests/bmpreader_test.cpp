@@ -1,7 +1,7 @@
 // Reading BMP files and bitmap arrays into the bitmap object: result codes, the block each
 // accepted header kind gives, the options, run-length data, and refusals of sizes that cannot be
 // allocated or that the stream could never fill.
-#include "bmpfiles.h"
+#include "bmpsamples.h"
 #include "cfile.h"
 #include "dib.h"
 #include "liveblocks.h"
@@ -91,13 +91,7 @@ std::string CutShort(std::string bytes, std::size_t missing)
 // fills any height.
 BmpFile Rle8EndOfBitmapOnly(int height)
 {
-    BmpFile bmp;
-    bmp.width = 4;
-    bmp.height = height;
-    bmp.compression = 1;
-    bmp.palette = GreyPalette(256);
-    bmp.pixels = std::string("\0\1", 2);
-    return bmp;
+    return RunLengthBmp(4, height, 8, std::string("\0\1", 2));
 }
 
 // 24-bit picture 1 pixel wide (4-byte rows) with extra pixel bytes in the file.
@@ -399,13 +393,7 @@ TEST_F(BmpReader, OptionLookupPointsIntoTheCallersString)
 
 BmpFile Rle8Picture(int width, int height, const std::vector<std::uint8_t>& pixels)
 {
-    BmpFile bmp;
-    bmp.width = width;
-    bmp.height = height;
-    bmp.compression = 1;
-    bmp.palette = GreyPalette(256);
-    bmp.pixels = EncodeRle8(pixels, width, height);
-    return bmp;
+    return RunLengthBmp(width, height, 8, EncodeRle8(pixels, width, height));
 }
 
 TEST_F(BmpReader, Rle8DecodesAndInvbInvertsTheResult)
@@ -444,24 +432,10 @@ TEST_F(BmpReader, Rle8CutOffMidDataEndsThereWithSuccess)
     EXPECT_EQ(decoded.substr(16), std::string("\6\6", 2) + std::string(14, '\0'));
 }
 
-// Width 9: rows of 8 bytes. Row 0: an absolute run of 3 pixels from pixel 0, then an encoded
-// run of 6 from pixel 3 (in the low half of byte 1), end of line. Row 1: a run of 3 and an
-// absolute run of 5 that needs a padding byte, end of bitmap.
+// Rows of 8 bytes; see NinePixelRle4Codes for the codes.
 TEST_F(BmpReader, Rle4PutsEveryPixelAtItsOwnPosition)
 {
-    BmpFile bmp;
-    bmp.width = 9;
-    bmp.height = 2;
-    bmp.bitCount = 4;
-    bmp.compression = 2;
-    bmp.palette = GreyPalette(16);
-    bmp.pixels = std::string("\0\3\x12\x30"
-                             "\6\x45"
-                             "\0\0"
-                             "\3\xAB"
-                             "\0\5\xCD\xEF\x10\0"
-                             "\0\1",
-                             18);
+    const BmpFile bmp = RunLengthBmp(9, 2, 4, NinePixelRle4Codes());
     _TDIB dib(nullptr);
     ASSERT_EQ(ReadFrom(dib, BuildBmp(bmp)), 0);
     EXPECT_EQ(dib.RowBytes(), 8);

@@ -1,7 +1,8 @@
 // Building the test BMP files.
-#include "bmpfiles.h"
+#include "bmpsamples.h"
 
 #include <cstdlib>
+#include <utility>
 
 std::vector<std::uint32_t> GreyPalette(int n)
 {
@@ -33,4 +34,27 @@ BmpFile PlainBmp(int width, int height, std::uint16_t bitCount, std::uint32_t he
     const std::size_t stride = (static_cast<std::size_t>(bitCount) * width + 31) / 32 * 4;
     bmp.pixels = PatternBytes(stride * static_cast<std::size_t>(std::abs(height)));
     return bmp;
+}
+
+BmpFile RunLengthBmp(int width, int height, std::uint16_t bitCount, std::string codes)
+{
+    BmpFile bmp;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.bitCount = bitCount;
+    bmp.compression = bitCount == 4 ? 2 : 1;
+    bmp.palette = GreyPalette(1 << bitCount);
+    bmp.pixels = std::move(codes);
+    return bmp;
+}
+
+std::string NinePixelRle4Codes()
+{
+    return std::string("\0\3\x12\x30"
+                       "\6\x45"
+                       "\0\0"
+                       "\3\xAB"
+                       "\0\5\xCD\xEF\x10\0"
+                       "\0\1",
+                       18);
 }
