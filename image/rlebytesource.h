@@ -22,6 +22,8 @@ public:
         byte = *m_next++;
         return true;
     }
+    // The next two bytes (a code, or the two bytes of a jump); false at the end of the data.
+    bool NextPair(BYTE& first, BYTE& second) { return Next(first) && Next(second); }
     // Copies the next count bytes, or passes over them when destination is null; false when
     // the data ends first (what came is copied).
     bool Take(BYTE* destination, std::size_t count);

@@ -32,7 +32,7 @@ void DecodeRle8(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::s
     std::size_t column = 0;
     BYTE count = 0;
     BYTE code = 0;
-    while (row < height && source.Next(count) && source.Next(code)) {
+    while (row < height && source.NextPair(count, code)) {
         const std::size_t position = row * rowLength + column;
         if (count > 0) {
             if (position + count > imageSize)
@@ -60,7 +60,7 @@ void DecodeRle8(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::s
         case kDelta: {
             BYTE dx = 0;
             BYTE dy = 0;
-            if (!source.Next(dx) || !source.Next(dy))
+            if (!source.NextPair(dx, dy))
                 return;
             const std::size_t skipped = dy * rowLength + dx;
             if (position + skipped > imageSize)
@@ -90,7 +90,7 @@ void DecodeRle4(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::s
     BYTE count = 0;
     BYTE code = 0;
     BYTE absolute[128];
-    while (row < height && source.Next(count) && source.Next(code)) {
+    while (row < height && source.NextPair(count, code)) {
         BYTE* rowStart = bits + row * rowBytes;
         const std::size_t pixels = count > 0 ? count : code;
         const bool writes = count > 0 || code > kDelta;
@@ -114,7 +114,7 @@ void DecodeRle4(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::s
         case kDelta: {
             BYTE dx = 0;
             BYTE dy = 0;
-            if (!source.Next(dx) || !source.Next(dy))
+            if (!source.NextPair(dx, dy))
                 return;
             row += dy;
             x += dx;

@@ -8,13 +8,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+
+BmpFile Block(int width, int height, std::uint16_t bitCount, std::uint32_t colorsUsed,
+              std::size_t paletteEntries, std::size_t pixelBytes,
+              std::vector<std::uint32_t> masks = {}, std::uint32_t headerSize = 40)
+{
+    BmpFile bmp;
+    bmp.headerSize = headerSize;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.bitCount = bitCount;
+    bmp.compression = masks.empty() ? 0 : 3;
+    bmp.colorsUsed = colorsUsed;
+    bmp.masks = std::move(masks);
+    bmp.palette.resize(paletteEntries);
+    bmp.pixels.assign(pixelBytes, 'p');
+    return bmp;
+}
 
 struct LayoutCase
 {
     const char* name;
-    DibBlockSpec spec;
+    BmpFile spec;
     int colorCount;
     std::ptrdiff_t colorsAt; // -1: no colour table
     std::ptrdiff_t masksAt;  // -1: no masks
@@ -57,47 +76,18 @@ TEST_P(BlockLayout, FindsTableMasksAndPixelsInTheBlock)
 INSTANTIATE_TEST_SUITE_P(
     Blocks, BlockLayout,
     testing::Values(
-        LayoutCase{"GreyFromTheLoader",
-                   {3, 2, 8, 0, 40, 256, {}, std::vector<std::uint32_t>(256), std::string(8, 'g')},
-                   256,
-                   40,
-                   -1,
-                   1064,
-                   1072},
-        LayoutCase{"Rgb24WithoutTable",
-                   {5, 1, 24, 0, 40, 0, {}, {}, std::string(16, 'c')},
-                   0,
-                   -1,
-                   -1,
-                   40,
-                   56},
-        LayoutCase{"Indexed8With16Colours",
-                   {4, 1, 8, 0, 40, 16, {}, std::vector<std::uint32_t>(16), std::string(4, 'i')},
-                   16,
-                   40,
-                   -1,
-                   104,
-                   108},
-        LayoutCase{"Bitfields16",
-                   {2, 2, 16, 3, 40, 0, {0xF800, 0x07E0, 0x001F}, {}, std::string(8, 'b')},
-                   0,
-                   -1,
-                   40,
-                   52,
+        LayoutCase{"GreyFromTheLoader", Block(3, 2, 8, 256, 256, 8), 256, 40, -1, 1064, 1072},
+        LayoutCase{"Rgb24WithoutTable", Block(5, 1, 24, 0, 0, 16), 0, -1, -1, 40, 56},
+        LayoutCase{"Indexed8With16Colours", Block(4, 1, 8, 16, 16, 4), 16, 40, -1, 104, 108},
+        LayoutCase{"Bitfields16", Block(2, 2, 16, 0, 0, 8, {0xF800, 0x07E0, 0x001F}), 0, -1, 40, 52,
                    60},
-        LayoutCase{"Mono1DefaultTable",
-                   {8, 1, 1, 0, 40, 0, {}, std::vector<std::uint32_t>(2), std::string(4, 'm')},
-                   2,
-                   40,
-                   -1,
-                   48,
-                   52}),
+        LayoutCase{"Mono1DefaultTable", Block(8, 1, 1, 0, 2, 4), 2, 40, -1, 48, 52}),
     RowName());
 
 struct RefusedCase
 {
     const char* name;
-    DibBlockSpec spec;
+    BmpFile spec;
 };
 PRINT_ROW_AS_NAME(RefusedCase)
 
@@ -118,14 +108,12 @@ TEST_P(RefusedBlock, IsReleasedAtOnceAndLeavesTheObjectEmpty)
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, RefusedBlock,
-    testing::Values(
-        RefusedCase{"CoreHeader12", {2, 2, 24, 0, 12, 0, {}, {}, std::string(16, 'x')}},
-        RefusedCase{"V4Header108", {2, 2, 24, 0, 108, 0, {}, {}, std::string(16, 'x')}},
-        RefusedCase{"PixelsBeyondTheBlock", {100, 100, 24, 0, 40, 0, {}, {}, std::string(16, 'x')}},
-        RefusedCase{"ColourCountBeyondTheBlock",
-                    {1, 1, 8, 0, 40, 0x40000000, {}, {}, std::string(4, 'x')}},
-        RefusedCase{"TopDownRows", {2, -2, 24, 0, 40, 0, {}, {}, std::string(16, 'x')}},
-        RefusedCase{"NegativeWidthAndHeight", {-8, -8, 8, 0, 40, 0, {}, {}, std::string(32, 'x')}}),
+    testing::Values(RefusedCase{"CoreHeader12", Block(2, 2, 24, 0, 0, 16, {}, 12)},
+                    RefusedCase{"V4Header108", Block(2, 2, 24, 0, 0, 16, {}, 108)},
+                    RefusedCase{"PixelsBeyondTheBlock", Block(100, 100, 24, 0, 0, 16)},
+                    RefusedCase{"ColourCountBeyondTheBlock", Block(1, 1, 8, 0x40000000, 0, 4)},
+                    RefusedCase{"TopDownRows", Block(2, -2, 24, 0, 0, 16)},
+                    RefusedCase{"NegativeWidthAndHeight", Block(-8, -8, 8, 0, 256, 32)}),
     RowName());
 
 class BitmapObject : public NoLiveBlocks
@@ -145,7 +133,7 @@ TEST_F(BitmapObject, NullHandleGivesAnEmptyObjectThatReleasesNothing)
 
 TEST_F(BitmapObject, KeepsTheBlockLockedOnceAndReleasesItExactlyOnce)
 {
-    HGLOBAL block = MakeDibBlock({2, 1, 24, 0, 40, 0, {}, {}, std::string(8, 'x')});
+    HGLOBAL block = MakeDibBlock(Block(2, 1, 24, 0, 0, 8));
     auto dib = std::make_unique<_TDIB>(block);
     GlobalLock(block);
     EXPECT_EQ(GlobalUnlock(block), TRUE) << "the object holds a lock";

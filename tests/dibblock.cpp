@@ -1,31 +1,15 @@
-// Building test blocks byte by byte.
+// Building test blocks from BMP files.
 #include "dibblock.h"
 
-#include "bmpbuilder.h"
-
 #include <cstring>
+#include <string>
 
-HGLOBAL MakeDibBlock(const DibBlockSpec& spec)
+HGLOBAL MakeDibBlock(const BmpFile& bmp)
 {
-    std::string bytes;
-    AppendLE32(bytes, spec.headerSize);
-    AppendLE32(bytes, static_cast<std::uint32_t>(spec.width));
-    AppendLE32(bytes, static_cast<std::uint32_t>(spec.height));
-    AppendLE16(bytes, 1);
-    AppendLE16(bytes, spec.bitCount);
-    AppendLE32(bytes, spec.compression);
-    AppendLE32(bytes, static_cast<std::uint32_t>(spec.pixels.size()));
-    AppendLE32(bytes, 2953);
-    AppendLE32(bytes, 2953);
-    AppendLE32(bytes, spec.colorsUsed);
-    AppendLE32(bytes, 0);
-    for (const std::uint32_t mask : spec.masks)
-        AppendLE32(bytes, mask);
-    for (const std::uint32_t color : spec.palette)
-        AppendLE32(bytes, color);
-    bytes += spec.pixels;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
+    constexpr std::size_t kFileHeaderSize = 14;
+    const std::string block = BuildBmp(bmp).substr(kFileHeaderSize);
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE, block.size());
+    std::memcpy(GlobalLock(handle), block.data(), block.size());
+    GlobalUnlock(handle);
+    return handle;
 }

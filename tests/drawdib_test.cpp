@@ -51,16 +51,15 @@ BOOL Draw(QImage& canvas, const _TDIB& dib, QRect dest, QRect src)
 struct DepthCase
 {
     const char* name;
-    DibBlockSpec spec;
+    BmpFile spec;
     std::array<QRgb, 4> abcd;
 };
 PRINT_ROW_AS_NAME(DepthCase)
 
-DibBlockSpec TwoByTwo(std::uint16_t bitCount, std::string pixels,
-                      std::vector<std::uint32_t> palette = {},
-                      std::vector<std::uint32_t> masks = {})
+BmpFile TwoByTwo(std::uint16_t bitCount, std::string pixels,
+                 std::vector<std::uint32_t> palette = {}, std::vector<std::uint32_t> masks = {})
 {
-    DibBlockSpec spec;
+    BmpFile spec;
     spec.width = 2;
     spec.height = 2;
     spec.bitCount = bitCount;
@@ -136,11 +135,12 @@ class DrawDib : public NoLiveBlocks
 
 // A 24-bit picture whose top half (stored last) is red and bottom half blue, with a green
 // column at its left edge.
-DibBlockSpec Banner(int width, int height)
+BmpFile Banner(int width, int height)
 {
-    DibBlockSpec spec;
+    BmpFile spec;
     spec.width = width;
     spec.height = height;
+    spec.bitCount = 24;
     const int stride = (width * 3 + 3) / 4 * 4;
     for (int y = 0; y < height; ++y) {
         std::string row;
@@ -214,7 +214,9 @@ TEST_F(DrawDib, LeavesThePaintersTransformAndModeAsTheyWere)
 TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
 {
     const _TDIB empty(nullptr);
-    const _TDIB refused(MakeDibBlock({2, 2, 24, 0, 12, 0, {}, {}, std::string(16, 'x')}));
+    BmpFile coreHeader = Banner(2, 2);
+    coreHeader.headerSize = 12;
+    const _TDIB refused(MakeDibBlock(coreHeader));
     const _TDIB picture(MakeDibBlock(Banner(2, 2)));
     QImage canvas = Canvas(2, 2);
     QPainter painter(&canvas);
@@ -230,9 +232,9 @@ TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
 TEST_F(DrawDib, PaintsEightTwentyFourAndThirtyTwoBitPixelsFromTheBlockInPlace)
 {
     for (const int bitCount : {1, 8, 24, 32}) {
-        DibBlockSpec spec = TwoByTwo(static_cast<std::uint16_t>(bitCount),
-                                     std::string(bitCount == 32 ? 16 : 8, '\x11'),
-                                     bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
+        const BmpFile spec = TwoByTwo(static_cast<std::uint16_t>(bitCount),
+                                      std::string(bitCount == 32 ? 16 : 8, '\x11'),
+                                      bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
         const _TDIB dib(MakeDibBlock(spec));
         const QImage image = DibImage(dib);
         EXPECT_EQ(image.constBits(), dib.m_bits) << bitCount << " bits";
