@@ -5,6 +5,7 @@
 
 #include "dibsizes.h"
 #include "dibstructs.h"
+#include "rgbtobgr.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -134,15 +135,10 @@ std::optional<BlockRows> PrepareBlock(const jpeg_decompress_struct& info, const 
 
 void StoreRow(const JSAMPLE* samples, JDIMENSION width, int bitCount, BYTE* row)
 {
-    if (bitCount == 8) {
+    if (bitCount == 8)
         std::memcpy(row, samples, width);
-        return;
-    }
-    for (JDIMENSION x = 0; x < width; ++x, samples += 3, row += 3) {
-        row[0] = samples[2];
-        row[1] = samples[1];
-        row[2] = samples[0];
-    }
+    else
+        CopyRgbAsBgr(samples, row, width);
 }
 
 // Runs the library from the open file to the filled block, which it leaves in *block (null when
