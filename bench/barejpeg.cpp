@@ -17,7 +17,8 @@ std::vector<std::uint8_t> DecodeJpegBare(const char* path)
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
     jpeg_start_decompress(&info);
-    const std::size_t rowSamples = std::size_t{info.output_width} * info.output_components;
+    const std::size_t rowSamples =
+        std::size_t{info.output_width} * static_cast<std::size_t>(info.output_components);
     std::vector<std::uint8_t> samples(rowSamples * info.output_height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = samples.data() + info.output_scanline * rowSamples;

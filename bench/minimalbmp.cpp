@@ -32,7 +32,7 @@ public:
         while (count > 0) {
             if (m_next == m_end)
                 Fill();
-            const auto piece = std::min<std::size_t>(count, m_end - m_next);
+            const std::size_t piece = std::min(count, static_cast<std::size_t>(m_end - m_next));
             if (destination != nullptr) {
                 std::memcpy(destination, m_next, piece);
                 destination += piece;

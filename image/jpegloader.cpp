@@ -143,9 +143,9 @@ void DecodeInto(j_decompress_ptr info, std::FILE* file, HGLOBAL volatile* block)
 
     const auto form = FormFor(info->out_color_space);
     const auto rows = form ? PrepareBlock(*info, *form, block) : std::nullopt;
-    JSAMPARRAY dropped =
-        (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
-                                   info->output_width * info->output_components, 1);
+    JSAMPARRAY dropped = (*info->mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+        info->output_width * static_cast<JDIMENSION>(info->output_components), 1);
     JDIMENSION stored = 0;
     while (info->output_scanline < info->output_height) {
         if (!rows) {

@@ -69,7 +69,7 @@ std::string ArrayWithALoop()
     const std::uint32_t second = NextOffsetAt(array, 0);
     const std::uint32_t third = NextOffsetAt(array, second);
     for (int i = 0; i < 4; ++i)
-        array[third + 6 + i] = static_cast<char>(second >> (8 * i));
+        array[third + 6 + static_cast<unsigned>(i)] = static_cast<char>(second >> (8 * i));
     return array;
 }
 

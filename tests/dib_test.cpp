@@ -67,7 +67,7 @@ TEST_P(BlockLayout, FindsTableMasksAndPixelsInTheBlock)
         EXPECT_EQ(OffsetIn(dib, dib.m_bits), row.bitsAt);
         EXPECT_EQ(dib.m_hasMasks, row.masksAt >= 0);
         EXPECT_EQ(dib.m_imageSize, row.spec.pixels.size());
-        EXPECT_EQ(dib.m_colorTableSize, 4u * row.colorCount);
+        EXPECT_EQ(dib.m_colorTableSize, 4 * static_cast<DWORD>(row.colorCount));
         EXPECT_EQ(dib.m_blockSize, row.blockSize);
         EXPECT_EQ(LiveGlobalBlockCount(), 1u);
     }

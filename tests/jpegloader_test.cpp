@@ -92,11 +92,11 @@ TEST_F(JpegLoader, GreyPictureGetsARampAndItsTopRowLast)
     EXPECT_EQ(header.biYPelsPerMeter, 2953);
     EXPECT_EQ(header.biClrUsed, 256u);
     EXPECT_EQ(header.biClrImportant, 0u);
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < 256; ++i) {
         const std::string entry = bytes.substr(40 + 4 * i, 4);
         ASSERT_EQ(entry, std::string({char(i), char(i), char(i), '\0'})) << "entry " << i;
     }
-    for (int x = 0; x < 3; ++x) {
+    for (std::size_t x = 0; x < 3; ++x) {
         EXPECT_NEAR(Sample(bytes, 1064 + x), 0, 4) << "bottom row, the picture's second";
         EXPECT_NEAR(Sample(bytes, 1068 + x), 255, 4) << "top row, stored last";
     }
@@ -113,7 +113,7 @@ TEST_F(JpegLoader, ColourPictureIsStoredAsBlueGreenRed)
     EXPECT_EQ(HeaderOf(bytes).biBitCount, 24);
     EXPECT_EQ(HeaderOf(bytes).biClrUsed, 0u);
     EXPECT_EQ(HeaderOf(bytes).biSizeImage, 16u);
-    for (int x = 0; x < 5; ++x) {
+    for (std::size_t x = 0; x < 5; ++x) {
         EXPECT_NEAR(Sample(bytes, 40 + 3 * x), 0, 2) << "blue of pixel " << x;
         EXPECT_NEAR(Sample(bytes, 41 + 3 * x), 0, 2) << "green of pixel " << x;
         EXPECT_NEAR(Sample(bytes, 42 + 3 * x), 255, 2) << "red of pixel " << x;

@@ -31,7 +31,8 @@ BmpFile PlainBmp(int width, int height, std::uint16_t bitCount, std::uint32_t he
     bmp.bitCount = bitCount;
     if (bitCount <= 8)
         bmp.palette = GreyPalette(1 << bitCount);
-    const std::size_t stride = (static_cast<std::size_t>(bitCount) * width + 31) / 32 * 4;
+    const std::size_t stride =
+        (std::size_t{bitCount} * static_cast<std::size_t>(width) + 31) / 32 * 4;
     bmp.pixels = PatternBytes(stride * static_cast<std::size_t>(std::abs(height)));
     return bmp;
 }

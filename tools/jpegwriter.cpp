@@ -42,7 +42,8 @@ std::string EncodeJpeg(JpegColor color, int width, int height,
     if (encoding.progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t rowSamples = static_cast<std::size_t>(width) * info.input_components;
+    const std::size_t rowSamples =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);
     while (info.next_scanline < info.image_height) {
         auto* row = const_cast<JSAMPLE*>(samples.data() + info.next_scanline * rowSamples);
         jpeg_write_scanlines(&info, &row, 1);

@@ -8,7 +8,7 @@ std::vector<std::uint8_t> GradientPattern(int width, int height, int components,
 {
     std::minstd_rand random(seed);
     std::vector<std::uint8_t> samples;
-    samples.reserve(static_cast<std::size_t>(width) * height * components);
+    samples.reserve(static_cast<std::size_t>(width * height * components));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < components; ++c) {
@@ -27,12 +27,12 @@ std::vector<std::uint8_t> RunPattern(int width, int height, int colors, std::uin
 {
     std::minstd_rand random(seed);
     std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * height);
+    pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y) {
         int x = 0;
         while (x < width) {
-            const int run = std::min(width - x, 1 + static_cast<int>(random() % 40));
-            const auto color = static_cast<std::uint8_t>(random() % colors);
+            const int run = std::min(width - x, 1 + static_cast<int>(random() % 40u));
+            const auto color = static_cast<std::uint8_t>(random() % static_cast<unsigned>(colors));
             pixels.insert(pixels.end(), static_cast<std::size_t>(run), color);
             x += run;
         }
