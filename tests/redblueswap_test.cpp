@@ -33,7 +33,8 @@ TEST_P(RedBlueSwap, SwapsEveryPixelInPlaceAndStaysInsideTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RedBlueSwap,
-                         testing::Values(0, 1, 2, 15, 16, 17, 31, 32, 33, 79, 1920),
+                         testing::Values(0, 1, 2, 5, 6, 9, 10, 13, 14, 15, 16, 17, 21, 22, 25, 26,
+                                         31, 32, 33, 79, 1920),
                          testing::PrintToStringParamName());
 
 } // namespace
