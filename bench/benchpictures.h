@@ -1,0 +1,18 @@
+// The picture files the image benchmarks read, written once per run into a temporary folder by
+// our own writers and removed when the program ends.
+#pragma once
+
+#include <string>
+
+struct BenchPictures
+{
+    std::string jpegColour79x550;
+    std::string jpegGrey79x550;
+    std::string jpegColour1920x1080;
+    std::string jpegColour4000x3000;
+    std::string bmp24Bit4000x3000;
+    std::string bmpRle8_2000x2000;
+    std::string bmpRle4_2000x2000;
+};
+
+const BenchPictures& Pictures();

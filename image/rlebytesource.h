@@ -1,0 +1,39 @@
+// The compressed pixel data of a run-length coded bitmap, read from the stream in 16 KiB pieces
+// rather than byte by byte.
+#pragma once
+
+#include "windowstypes.h"
+
+#include <cstddef>
+#include <memory>
+
+class CFile;
+
+class RleByteSource
+{
+public:
+    explicit RleByteSource(CFile* file);
+
+    // The next byte; false at the end of the data.
+    bool Next(BYTE& byte)
+    {
+        if (m_next == m_end && !Refill())
+            return false;
+        byte = *m_next++;
+        return true;
+    }
+    // The next two bytes (a code, or the two bytes of a jump); false at the end of the data.
+    bool NextPair(BYTE& first, BYTE& second) { return Next(first) && Next(second); }
+    // Copies the next count bytes, or passes over them when destination is null; false when
+    // the data ends first (what came is copied).
+    bool Take(BYTE* destination, std::size_t count);
+    bool Skip(std::size_t count) { return Take(nullptr, count); }
+
+private:
+    bool Refill();
+
+    CFile* m_file;
+    std::unique_ptr<BYTE[]> m_buffer;
+    const BYTE* m_next = nullptr;
+    const BYTE* m_end = nullptr;
+};

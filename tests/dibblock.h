@@ -1,0 +1,9 @@
+// Packed DIB blocks built in code for the bitmap object's tests.
+#pragma once
+
+#include "bmpbuilder.h"
+#include "globalmemory.h"
+
+// A new block holding the file BuildBmp makes of bmp, without its 14-byte file header: the
+// bitmap header, masks, colour table and pixels exactly as given.
+HGLOBAL MakeDibBlock(const BmpFile& bmp);

@@ -1,0 +1,244 @@
+// Drawing bitmap objects into images: colours land in the right corners for every depth,
+// bottom-up rows come out the right way up, pictures are stretched to the destination, pixel
+// indexes beyond the table and any bitfield masks stay harmless, and 8-, 24- and 32-bit pixels
+// are painted from the block in place.
+#include "dib.h"
+#include "dibblock.h"
+#include "dibimage.h"
+#include "drawdib.h"
+#include "liveblocks.h"
+#include "rowname.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr QRgb kBackground = 0xFFFF00FF;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (const int value : values)
+        bytes += static_cast<char>(value);
+    return bytes;
+}
+
+QImage Canvas(int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_ARGB32);
+    canvas.fill(kBackground);
+    return canvas;
+}
+
+BOOL Draw(QImage& canvas, const _TDIB& dib, QRect dest, QRect src)
+{
+    QPainter painter(&canvas);
+    return DrawDIB(&painter, &dest, &src, &dib, SRCCOPY);
+}
+
+// A 2 × 2 picture: the bottom row (stored first) holds A and B, the top row C and D.
+struct DepthCase
+{
+    const char* name;
+    BmpFile spec;
+    std::array<QRgb, 4> abcd;
+};
+PRINT_ROW_AS_NAME(DepthCase)
+
+BmpFile TwoByTwo(std::uint16_t bitCount, std::string pixels,
+                 std::vector<std::uint32_t> palette = {}, std::vector<std::uint32_t> masks = {})
+{
+    BmpFile spec;
+    spec.width = 2;
+    spec.height = 2;
+    spec.bitCount = bitCount;
+    spec.compression = masks.empty() ? 0 : 3;
+    spec.colorsUsed = static_cast<std::uint32_t>(palette.size());
+    spec.masks = std::move(masks);
+    spec.palette = std::move(palette);
+    spec.pixels = std::move(pixels);
+    return spec;
+}
+
+class DrawDepth : public NoLiveBlocksWithParam<DepthCase>
+{};
+
+TEST_P(DrawDepth, PutsEachColourInItsCorner)
+{
+    const _TDIB dib(MakeDibBlock(GetParam().spec));
+    ASSERT_NE(dib.m_hBlock, nullptr);
+    QImage canvas = Canvas(2, 2);
+    ASSERT_EQ(Draw(canvas, dib, QRect(0, 0, 2, 2), QRect(0, 0, 2, 2)), TRUE);
+    const auto& [a, b, c, d] = GetParam().abcd;
+    EXPECT_EQ(canvas.pixel(0, 1), a) << "bottom left";
+    EXPECT_EQ(canvas.pixel(1, 1), b) << "bottom right";
+    EXPECT_EQ(canvas.pixel(0, 0), c) << "top left";
+    EXPECT_EQ(canvas.pixel(1, 0), d) << "top right";
+}
+
+const std::vector<std::uint32_t> kRgbwPalette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, DrawDepth,
+    testing::Values(
+        DepthCase{"Mono",
+                  TwoByTwo(1, Bytes({0x80, 0, 0, 0, 0x40, 0, 0, 0}), {0x000000, 0xFFFFFF}),
+                  {kWhite, kBlack, kBlack, kWhite}},
+        DepthCase{"FourBits",
+                  TwoByTwo(4, Bytes({0x01, 0, 0, 0, 0x23, 0, 0, 0}), kRgbwPalette),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"Indexed8",
+                  TwoByTwo(8, Bytes({0, 1, 0, 0, 2, 3, 0, 0}), kRgbwPalette),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"IndexesBeyondTheTable",
+                  TwoByTwo(8, Bytes({1, 0, 0, 0, 200, 255, 0, 0}), {0xFF0000, 0x00FF00}),
+                  {kGreen, kRed, kBlack, kBlack}},
+        DepthCase{"Rgb555",
+                  TwoByTwo(16, Bytes({0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0xFF, 0x7F})),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"Bitfields565",
+                  TwoByTwo(16, Bytes({0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}), {},
+                           {0xF800, 0x07E0, 0x001F}),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"ZeroMasks",
+                  TwoByTwo(16, Bytes({0xFF, 0xFF, 1, 2, 3, 4, 5, 6}), {}, {0, 0, 0}),
+                  {kBlack, kBlack, kBlack, kBlack}},
+        DepthCase{"Rgb24",
+                  TwoByTwo(24, Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"Rgb32",
+                  TwoByTwo(32, Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0})),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"Bitfields32RedInTheLowByte",
+                  TwoByTwo(32, Bytes({255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 255, 255, 255, 0}),
+                           {}, {0x0000FF, 0x00FF00, 0xFF0000}),
+                  {kRed, kGreen, kBlue, kWhite}},
+        DepthCase{"AllOnesMasks",
+                  TwoByTwo(32, Bytes({0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0x80, 0, 0, 0, 0}),
+                           {}, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}),
+                  {kBlack, kWhite, qRgb(127, 127, 127), kBlack}}),
+    RowName());
+
+class DrawDib : public NoLiveBlocks
+{};
+
+// A 24-bit picture whose top half (stored last) is red and bottom half blue, with a green
+// column at its left edge.
+BmpFile Banner(int width, int height)
+{
+    BmpFile spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitCount = 24;
+    const int stride = (width * 3 + 3) / 4 * 4;
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += x == 0           ? Bytes({0, 255, 0})
+                   : y < height / 2 ? Bytes({255, 0, 0})
+                                    : Bytes({0, 0, 255});
+        row.resize(static_cast<std::size_t>(stride), '\0');
+        spec.pixels += row;
+    }
+    return spec;
+}
+
+TEST_F(DrawDib, StretchesA158By1100PictureToExactly79By550)
+{
+    const _TDIB dib(MakeDibBlock(Banner(158, 1100)));
+    QImage canvas = Canvas(100, 600);
+    ASSERT_EQ(Draw(canvas, dib, QRect(0, 0, 79, 550), QRect(0, 0, dib.m_width, dib.m_height)),
+              TRUE);
+    EXPECT_EQ(canvas.pixel(0, 0), kGreen);
+    EXPECT_EQ(canvas.pixel(78, 0), kRed);
+    EXPECT_EQ(canvas.pixel(78, 274), kRed);
+    EXPECT_EQ(canvas.pixel(78, 275), kBlue);
+    EXPECT_EQ(canvas.pixel(78, 549), kBlue);
+    for (int y = 0; y < 600; ++y)
+        ASSERT_EQ(canvas.pixel(79, y), kBackground) << "column 79, row " << y;
+    for (int x = 0; x < 100; ++x)
+        ASSERT_EQ(canvas.pixel(x, 550), kBackground) << "row 550, column " << x;
+}
+
+TEST_F(DrawDib, PictureOfTheDestinationsSizeIsDrawnPixelForPixel)
+{
+    const _TDIB dib(MakeDibBlock(Banner(79, 550)));
+    QImage canvas = Canvas(79, 550);
+    ASSERT_EQ(Draw(canvas, dib, QRect(0, 0, 79, 550), QRect(0, 0, 79, 550)), TRUE);
+    for (int y = 0; y < 550; ++y) {
+        ASSERT_EQ(canvas.pixel(0, y), kGreen) << y;
+        ASSERT_EQ(canvas.pixel(1, y), y < 275 ? kRed : kBlue) << y;
+    }
+}
+
+TEST_F(DrawDib, SourceRectangleCountsRowsFromTheBottom)
+{
+    const _TDIB dib(MakeDibBlock(TwoByTwo(8, Bytes({0, 1, 0, 0, 2, 3, 0, 0}), kRgbwPalette)));
+    QImage bottom = Canvas(2, 2);
+    ASSERT_EQ(Draw(bottom, dib, QRect(0, 0, 2, 2), QRect(0, 0, 2, 1)), TRUE);
+    EXPECT_EQ(bottom.pixel(0, 0), kRed);
+    EXPECT_EQ(bottom.pixel(1, 1), kGreen);
+    QImage top = Canvas(2, 2);
+    ASSERT_EQ(Draw(top, dib, QRect(0, 0, 2, 2), QRect(0, 1, 2, 1)), TRUE);
+    EXPECT_EQ(top.pixel(0, 1), kBlue);
+    EXPECT_EQ(top.pixel(1, 0), kWhite);
+}
+
+TEST_F(DrawDib, LeavesThePaintersTransformAndModeAsTheyWere)
+{
+    const _TDIB dib(MakeDibBlock(Banner(4, 4)));
+    QImage canvas = Canvas(20, 20);
+    QPainter painter(&canvas);
+    painter.translate(3, 5);
+    const QTransform before = painter.transform();
+    const QRect dest(0, 0, 4, 4);
+    const QRect src(0, 0, 4, 4);
+    ASSERT_EQ(DrawDIB(&painter, &dest, &src, &dib, SRCCOPY), TRUE);
+    EXPECT_EQ(painter.transform(), before);
+    EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+    painter.end();
+    EXPECT_EQ(canvas.pixel(3, 5), kGreen) << "drawn at the translated origin";
+}
+
+TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
+{
+    const _TDIB empty(nullptr);
+    BmpFile coreHeader = Banner(2, 2);
+    coreHeader.headerSize = 12;
+    const _TDIB refused(MakeDibBlock(coreHeader));
+    const _TDIB picture(MakeDibBlock(Banner(2, 2)));
+    QImage canvas = Canvas(2, 2);
+    QPainter painter(&canvas);
+    const QRect rect(0, 0, 2, 2);
+    EXPECT_EQ(DrawDIB(&painter, &rect, &rect, &empty, SRCCOPY), FALSE);
+    EXPECT_EQ(DrawDIB(&painter, &rect, &rect, &refused, SRCCOPY), FALSE);
+    EXPECT_EQ(DrawDIB(nullptr, &rect, &rect, &picture, SRCCOPY), FALSE);
+    EXPECT_EQ(DrawDIB(&painter, &rect, &rect, &picture, 0x00660046), FALSE);
+    painter.end();
+    EXPECT_EQ(canvas, Canvas(2, 2));
+}
+
+TEST_F(DrawDib, PaintsEightTwentyFourAndThirtyTwoBitPixelsFromTheBlockInPlace)
+{
+    for (const int bitCount : {1, 8, 24, 32}) {
+        const BmpFile spec = TwoByTwo(static_cast<std::uint16_t>(bitCount),
+                                      std::string(bitCount == 32 ? 16 : 8, '\x11'),
+                                      bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
+        const _TDIB dib(MakeDibBlock(spec));
+        const QImage image = DibImage(dib);
+        EXPECT_EQ(image.constBits(), dib.m_bits) << bitCount << " bits";
+    }
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Walking JPEG markers and splicing segments.
+#include "jpegedits.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr unsigned char kMarker = 0xFF;
+constexpr unsigned char kStartOfScan = 0xDA;
+constexpr unsigned char kEndOfImage = 0xD9;
+
+unsigned Byte(const std::string& jpeg, std::size_t at)
+{
+    return static_cast<unsigned char>(jpeg.at(at));
+}
+
+std::size_t SegmentLength(const std::string& jpeg, std::size_t marker)
+{
+    return Byte(jpeg, marker + 2) << 8 | Byte(jpeg, marker + 3);
+}
+
+bool IsFrameMarker(unsigned code)
+{
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+// The next marker after the entropy-coded data that starts at position; stuffed zero bytes and
+// restart markers belong to the data.
+std::size_t EndOfCodedData(const std::string& jpeg, std::size_t position)
+{
+    while (position + 1 < jpeg.size()) {
+        if (Byte(jpeg, position) == kMarker) {
+            const unsigned next = Byte(jpeg, position + 1);
+            if (next != 0 && !(next >= 0xD0 && next <= 0xD7))
+                return position;
+        }
+        ++position;
+    }
+    return jpeg.size();
+}
+
+std::size_t EndOfImage(const std::string& jpeg);
+
+// The middle of the first scan's coded data.
+std::size_t HalfWayThroughTheData(const std::string& jpeg)
+{
+    const std::size_t scan = ScanStarts(jpeg).front();
+    const std::size_t data = scan + 2 + SegmentLength(jpeg, scan);
+    return data + (EndOfCodedData(jpeg, data) - data) / 2;
+}
+
+std::size_t EndOfImage(const std::string& jpeg)
+{
+    const std::vector<std::size_t> scans = ScanStarts(jpeg);
+    if (scans.empty())
+        throw std::invalid_argument("no scan in the JPEG data");
+    return EndOfCodedData(jpeg, scans.back() + 2 + SegmentLength(jpeg, scans.back()));
+}
+
+} // namespace
+
+std::vector<std::size_t> ScanStarts(const std::string& jpeg)
+{
+    std::vector<std::size_t> scans;
+    std::size_t position = 2; // after the start-of-image marker
+    while (position + 3 < jpeg.size() && Byte(jpeg, position) == kMarker) {
+        const unsigned code = Byte(jpeg, position + 1);
+        if (code == kEndOfImage)
+            break;
+        const std::size_t next = position + 2 + SegmentLength(jpeg, position);
+        if (code == kStartOfScan) {
+            scans.push_back(position);
+            position = EndOfCodedData(jpeg, next);
+        } else {
+            position = next;
+        }
+    }
+    return scans;
+}
+
+std::string WithDeclaredSize(std::string jpeg, int width, int height)
+{
+    for (std::size_t position = 2; position + 9 < jpeg.size();
+         position += 2 + SegmentLength(jpeg, position)) {
+        if (IsFrameMarker(Byte(jpeg, position + 1))) {
+            jpeg[position + 5] = static_cast<char>(height >> 8);
+            jpeg[position + 6] = static_cast<char>(height);
+            jpeg[position + 7] = static_cast<char>(width >> 8);
+            jpeg[position + 8] = static_cast<char>(width);
+            return jpeg;
+        }
+    }
+    throw std::invalid_argument("no frame header in the JPEG data");
+}
+
+std::string WithScanCount(const std::string& jpeg, std::size_t scans)
+{
+    const std::vector<std::size_t> starts = ScanStarts(jpeg);
+    const std::size_t end = EndOfImage(jpeg);
+    const std::string lastScan = jpeg.substr(starts.back(), end - starts.back());
+    std::string result = jpeg.substr(0, end);
+    for (std::size_t count = starts.size(); count < scans; ++count)
+        result += lastScan;
+    return result + jpeg.substr(end);
+}
+
+std::string CutHalfWay(const std::string& jpeg)
+{
+    return jpeg.substr(0, HalfWayThroughTheData(jpeg));
+}
+
+std::string WithUnexpectedScanHalfWay(const std::string& jpeg)
+{
+    const std::size_t scan = ScanStarts(jpeg).front();
+    const std::string scanHeader = jpeg.substr(scan, 2 + SegmentLength(jpeg, scan));
+    return CutHalfWay(jpeg) + scanHeader + jpeg.substr(EndOfImage(jpeg));
+}

@@ -1,0 +1,24 @@
+// Byte-level changes that turn a sound JPEG file into the hostile or damaged forms the loader
+// has to survive.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Positions of the SOS markers, found by walking the segments and the entropy-coded data.
+std::vector<std::size_t> ScanStarts(const std::string& jpeg);
+
+// The frame header declares width × height instead; the coded data stays as it was.
+std::string WithDeclaredSize(std::string jpeg, int width, int height);
+
+// The last scan repeated until the file has scans of them; the decoder reads each one again.
+std::string WithScanCount(const std::string& jpeg, std::size_t scans);
+
+// The file ends half-way through the coded data of its first scan; the library warns and
+// delivers the missing rows empty.
+std::string CutHalfWay(const std::string& jpeg);
+
+// A single-scan file whose coded data breaks off half-way, followed by a second scan: the decoder
+// delivers every row (the missing ones empty) and then fails on the scan it did not expect.
+std::string WithUnexpectedScanHalfWay(const std::string& jpeg);

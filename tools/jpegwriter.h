@@ -1,0 +1,26 @@
+// JPEG files written with libjpeg's own compressor, for tests, benchmarks and fuzz seeds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class JpegColor
+{
+    Grey, // one sample per pixel
+    Rgb,  // red, green, blue
+    Cmyk, // cyan, magenta, yellow, black, stored as CMYK
+    Ycck, // the same four samples, stored as YCCK
+};
+
+struct JpegEncoding
+{
+    int quality = 90;
+    bool progressive = false;
+};
+
+// The file's bytes; samples holds width × height pixels, top row first.
+std::string EncodeJpeg(JpegColor color, int width, int height,
+                       const std::vector<std::uint8_t>& samples, const JpegEncoding& encoding = {});
+
+int ComponentsOf(JpegColor color);
