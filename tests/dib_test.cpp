@@ -33,7 +33,7 @@ BmpFile Block(int width, int height, std::uint16_t bitCount, std::uint32_t color
 struct LayoutCase
 {
     const char* name;
-    BmpFile spec;
+    BmpFile layout;
     int colorCount;
     std::ptrdiff_t colorsAt; // -1: no colour table
     std::ptrdiff_t masksAt;  // -1: no masks
@@ -56,17 +56,17 @@ TEST_P(BlockLayout, FindsTableMasksAndPixelsInTheBlock)
 {
     const LayoutCase& row = GetParam();
     {
-        _TDIB dib(MakeDibBlock(row.spec));
+        _TDIB dib(MakeDibBlock(row.layout));
         ASSERT_NE(dib.m_hBlock, nullptr);
-        EXPECT_EQ(dib.m_width, row.spec.width);
-        EXPECT_EQ(dib.m_height, row.spec.height);
-        EXPECT_EQ(dib.m_bitCount, row.spec.bitCount);
+        EXPECT_EQ(dib.m_width, row.layout.width);
+        EXPECT_EQ(dib.m_height, row.layout.height);
+        EXPECT_EQ(dib.m_bitCount, row.layout.bitCount);
         EXPECT_EQ(dib.m_colorCount, row.colorCount);
         EXPECT_EQ(OffsetIn(dib, dib.m_colors), row.colorsAt);
         EXPECT_EQ(OffsetIn(dib, dib.m_masks), row.masksAt);
         EXPECT_EQ(OffsetIn(dib, dib.m_bits), row.bitsAt);
         EXPECT_EQ(dib.m_hasMasks, row.masksAt >= 0);
-        EXPECT_EQ(dib.m_imageSize, row.spec.pixels.size());
+        EXPECT_EQ(dib.m_imageSize, row.layout.pixels.size());
         EXPECT_EQ(dib.m_colorTableSize, 4 * static_cast<DWORD>(row.colorCount));
         EXPECT_EQ(dib.m_blockSize, row.blockSize);
         EXPECT_EQ(LiveGlobalBlockCount(), 1u);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedCase
 {
     const char* name;
-    BmpFile spec;
+    BmpFile layout;
 };
 PRINT_ROW_AS_NAME(RefusedCase)
 
@@ -96,7 +96,7 @@ class RefusedBlock : public NoLiveBlocksWithParam<RefusedCase>
 
 TEST_P(RefusedBlock, IsReleasedAtOnceAndLeavesTheObjectEmpty)
 {
-    _TDIB dib(MakeDibBlock(GetParam().spec));
+    _TDIB dib(MakeDibBlock(GetParam().layout));
     EXPECT_EQ(LiveGlobalBlockCount(), 0u);
     EXPECT_EQ(dib.m_hBlock, nullptr);
     EXPECT_EQ(dib.m_info, nullptr);
