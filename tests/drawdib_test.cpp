@@ -51,7 +51,7 @@ BOOL Draw(QImage& canvas, const _TDIB& dib, QRect dest, QRect src)
 struct DepthCase
 {
     const char* name;
-    BmpFile spec;
+    BmpFile layout;
     std::array<QRgb, 4> abcd;
 };
 PRINT_ROW_AS_NAME(DepthCase)
@@ -59,16 +59,16 @@ PRINT_ROW_AS_NAME(DepthCase)
 BmpFile TwoByTwo(std::uint16_t bitCount, std::string pixels,
                  std::vector<std::uint32_t> palette = {}, std::vector<std::uint32_t> masks = {})
 {
-    BmpFile spec;
-    spec.width = 2;
-    spec.height = 2;
-    spec.bitCount = bitCount;
-    spec.compression = masks.empty() ? 0 : 3;
-    spec.colorsUsed = static_cast<std::uint32_t>(palette.size());
-    spec.masks = std::move(masks);
-    spec.palette = std::move(palette);
-    spec.pixels = std::move(pixels);
-    return spec;
+    BmpFile layout;
+    layout.width = 2;
+    layout.height = 2;
+    layout.bitCount = bitCount;
+    layout.compression = masks.empty() ? 0 : 3;
+    layout.colorsUsed = static_cast<std::uint32_t>(palette.size());
+    layout.masks = std::move(masks);
+    layout.palette = std::move(palette);
+    layout.pixels = std::move(pixels);
+    return layout;
 }
 
 class DrawDepth : public NoLiveBlocksWithParam<DepthCase>
@@ -76,7 +76,7 @@ class DrawDepth : public NoLiveBlocksWithParam<DepthCase>
 
 TEST_P(DrawDepth, PutsEachColourInItsCorner)
 {
-    const _TDIB dib(MakeDibBlock(GetParam().spec));
+    const _TDIB dib(MakeDibBlock(GetParam().layout));
     ASSERT_NE(dib.m_hBlock, nullptr);
     QImage canvas = Canvas(2, 2);
     ASSERT_EQ(Draw(canvas, dib, QRect(0, 0, 2, 2), QRect(0, 0, 2, 2)), TRUE);
@@ -137,10 +137,10 @@ class DrawDib : public NoLiveBlocks
 // column at its left edge.
 BmpFile Banner(int width, int height)
 {
-    BmpFile spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitCount = 24;
+    BmpFile layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = 24;
     const int stride = (width * 3 + 3) / 4 * 4;
     for (int y = 0; y < height; ++y) {
         std::string row;
@@ -149,9 +149,9 @@ BmpFile Banner(int width, int height)
                    : y < height / 2 ? Bytes({255, 0, 0})
                                     : Bytes({0, 0, 255});
         row.resize(static_cast<std::size_t>(stride), '\0');
-        spec.pixels += row;
+        layout.pixels += row;
     }
-    return spec;
+    return layout;
 }
 
 TEST_F(DrawDib, StretchesA158By1100PictureToExactly79By550)
@@ -232,10 +232,10 @@ TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
 TEST_F(DrawDib, PaintsEightTwentyFourAndThirtyTwoBitPixelsFromTheBlockInPlace)
 {
     for (const int bitCount : {1, 8, 24, 32}) {
-        const BmpFile spec = TwoByTwo(static_cast<std::uint16_t>(bitCount),
+        const BmpFile layout = TwoByTwo(static_cast<std::uint16_t>(bitCount),
                                       std::string(bitCount == 32 ? 16 : 8, '\x11'),
                                       bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
-        const _TDIB dib(MakeDibBlock(spec));
+        const _TDIB dib(MakeDibBlock(layout));
         const QImage image = DibImage(dib);
         EXPECT_EQ(image.constBits(), dib.m_bits) << bitCount << " bits";
     }
