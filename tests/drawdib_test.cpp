@@ -232,9 +232,9 @@ TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
 TEST_F(DrawDib, PaintsEightTwentyFourAndThirtyTwoBitPixelsFromTheBlockInPlace)
 {
     for (const int bitCount : {1, 8, 24, 32}) {
-        const BmpFile layout = TwoByTwo(static_cast<std::uint16_t>(bitCount),
-                                      std::string(bitCount == 32 ? 16 : 8, '\x11'),
-                                      bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
+        const BmpFile layout = TwoByTwo(
+            static_cast<std::uint16_t>(bitCount), std::string(bitCount == 32 ? 16 : 8, '\x11'),
+            bitCount <= 8 ? kRgbwPalette : std::vector<std::uint32_t>{});
         const _TDIB dib(MakeDibBlock(layout));
         const QImage image = DibImage(dib);
         EXPECT_EQ(image.constBits(), dib.m_bits) << bitCount << " bits";
