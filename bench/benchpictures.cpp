@@ -6,42 +6,19 @@
 #include "bmpsamples.h"
 #include "jpegwriter.h"
 #include "rleencoder.h"
+#include "tempdir.h"
 #include "testpattern.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-class PictureFolder
+// Writes bytes as a file in folder; returns its path.
+std::string WritePicture(const TempDir& folder, const std::string& name, const std::string& bytes)
 {
-public:
-    PictureFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dornavel-bench-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~PictureFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
-
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        const std::filesystem::path path = m_path / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+    WriteFile(folder / name, bytes);
+    return (folder / name).string();
+}
 
 std::string Jpeg(JpegColor color, int width, int height)
 {
@@ -60,15 +37,15 @@ std::string Rle(int width, int height, std::uint16_t bitCount)
 
 const BenchPictures& Pictures()
 {
-    static const PictureFolder folder;
+    static const TempDir folder;
     static const BenchPictures pictures{
-        folder.Write("colour79x550.jpg", Jpeg(JpegColor::Rgb, 79, 550)),
-        folder.Write("grey79x550.jpg", Jpeg(JpegColor::Grey, 79, 550)),
-        folder.Write("colour1920x1080.jpg", Jpeg(JpegColor::Rgb, 1920, 1080)),
-        folder.Write("colour4000x3000.jpg", Jpeg(JpegColor::Rgb, 4000, 3000)),
-        folder.Write("rgb4000x3000.bmp", BuildBmp(PlainBmp(4000, 3000, 24))),
-        folder.Write("rle8_2000x2000.bmp", Rle(2000, 2000, 8)),
-        folder.Write("rle4_2000x2000.bmp", Rle(2000, 2000, 4)),
+        WritePicture(folder, "colour79x550.jpg", Jpeg(JpegColor::Rgb, 79, 550)),
+        WritePicture(folder, "grey79x550.jpg", Jpeg(JpegColor::Grey, 79, 550)),
+        WritePicture(folder, "colour1920x1080.jpg", Jpeg(JpegColor::Rgb, 1920, 1080)),
+        WritePicture(folder, "colour4000x3000.jpg", Jpeg(JpegColor::Rgb, 4000, 3000)),
+        WritePicture(folder, "rgb4000x3000.bmp", BuildBmp(PlainBmp(4000, 3000, 24))),
+        WritePicture(folder, "rle8_2000x2000.bmp", Rle(2000, 2000, 8)),
+        WritePicture(folder, "rle4_2000x2000.bmp", Rle(2000, 2000, 4)),
     };
     return pictures;
 }

@@ -1,4 +1,4 @@
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test or benchmark run, removed with everything in it afterwards.
 #pragma once
 
 #include <cstdlib>
