@@ -3,6 +3,10 @@
 
 #include "aboutdlg.h"
 #include "amountcontrols.h"
+#include "bannerlist.h"
+#include "bannerrotation.h"
+#include "bannerstartup.h"
+#include "clientfirm.h"
 #include "currencytable.h"
 #include "dialogtemplates.h"
 #include "eurovalue.h"
@@ -12,10 +16,12 @@
 #include "resourceicon.h"
 #include "stringtable.h"
 #include "systemmenu.h"
+#include "urlopener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -28,6 +34,7 @@ enum : int
     IDC_CURRENCY_IN = 1005,
     IDC_CURRENCY_OUT = 1006,
     IDC_THOUSANDS = 1007,
+    IDC_BANNER = 1008,
     IDC_LINK_MAKER = 2001,
     IDR_MAINFRAME = 128,
 };
@@ -46,13 +53,21 @@ struct LinkTexts
 
 } // namespace
 
+QPoint g_ptLastMouse;
+
 CBriskoDlg::CBriskoDlg(QWidget* parent)
     : TemplateDialog(MainDialogTemplate(), parent)
     , m_hIcon(LoadIconResource(IDR_MAINFRAME))
-{}
+{
+    // Pointer moves reach the dialog without a button held, as the banner's cursor needs.
+    setMouseTracking(true);
+}
+
+CBriskoDlg::~CBriskoDlg() = default;
 
 void CBriskoDlg::DoDataExchange()
 {
+    m_picStatic.SubclassDlgItem(IDC_BANNER, *this);
     m_checkThousands = DlgItem<QCheckBox>(IDC_THOUSANDS);
     m_comboOut = DlgItem<QComboBox>(IDC_CURRENCY_OUT);
     m_comboIn = DlgItem<QComboBox>(IDC_CURRENCY_IN);
@@ -81,14 +96,13 @@ bool CBriskoDlg::OnInitDialog()
     m_comboOut->setCurrentIndex(4);
     RestoreSettings();
     OnInputChanged();
-    return true;
+    return StartBanner(*this, m_picStatic, m_rcBanner, m_pToolTip);
 }
 
 void CBriskoDlg::SetUpLinks()
 {
     static const LinkTexts kLinks[] = {
-        {&CBriskoDlg::m_linkHome, "http://www.halvering.example/", "http://www.halvering.example/",
-         "Halvering's Homepage"},
+        {&CBriskoDlg::m_linkHome, kClientHomePage, kClientHomePage, kClientHomePageTip},
         {&CBriskoDlg::m_linkPartner, "www.Vergleichsdach.example",
          "http://www.vergleichsdach.example/", "www.vergleichsdach.example"},
         {&CBriskoDlg::m_linkMaker, "www.lumtrax.example", "http://www.lumtrax.example/",
@@ -163,4 +177,54 @@ void CBriskoDlg::OnSysCommand(unsigned commandId)
         return;
     }
     TemplateDialog::OnSysCommand(commandId);
+}
+
+void CBriskoDlg::OnTimer(UINT id)
+{
+    KillTimer(id);
+    if (m_pToolTip)
+        RotateBanner(*this, m_picStatic, *m_pToolTip);
+}
+
+bool CBriskoDlg::event(QEvent* event)
+{
+    return PreTranslateMessage(*event) || TemplateDialog::event(event);
+}
+
+bool CBriskoDlg::PreTranslateMessage(QEvent& event)
+{
+    return m_pToolTip && m_pToolTip->RelayEvent(*this, event);
+}
+
+void CBriskoDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+    TemplateDialog::mouseMoveEvent(event);
+}
+
+void CBriskoDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+    TemplateDialog::mousePressEvent(event);
+}
+
+void CBriskoDlg::OnMouseMove(QPoint point)
+{
+    g_ptLastMouse = point;
+    OnSetCursor();
+}
+
+void CBriskoDlg::OnSetCursor()
+{
+    if (m_rcBanner.contains(g_ptLastMouse))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void CBriskoDlg::OnLButtonDown(QPoint point)
+{
+    if (m_rcBanner.contains(point))
+        OpenUrl(m_picStatic.m_strTarget);
 }

@@ -2,14 +2,24 @@
 // is recalculated on every change. The controls are the converter's only state.
 #pragma once
 
+#include "picstatic.h"
 #include "templatedialog.h"
+#include "tooltipctrl.h"
 #include "vemolinkctrl.h"
 
 #include <QIcon>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+
+// The last pointer position the dialog saw, in its client coordinates: over its own surface and
+// over the controls that let the pointer through, such as the banner.
+extern QPoint g_ptLastMouse;
 
 class CBriskoDlg : public TemplateDialog
 {
@@ -17,21 +27,33 @@ class CBriskoDlg : public TemplateDialog
 
 public:
     explicit CBriskoDlg(QWidget* parent = nullptr);
+    ~CBriskoDlg() override;
 
 protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnOK() override;
     void OnDestroy() override;
     void OnSysCommand(unsigned commandId) override;
+    void OnTimer(UINT id) override;
 
 private:
+    bool PreTranslateMessage(QEvent& event);
+    void OnMouseMove(QPoint point);
+    void OnLButtonDown(QPoint point);
+    void OnSetCursor();
     void OnInputChanged();
     void SetUpLinks();
     void AppendAboutEntry();
     void FillCurrencyLists();
     void RestoreSettings();
 
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    QRect m_rcBanner;
+    CPicStatic m_picStatic;
     QCheckBox* m_checkThousands = nullptr;
     QComboBox* m_comboOut = nullptr;
     QComboBox* m_comboIn = nullptr;

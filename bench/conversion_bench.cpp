@@ -5,6 +5,7 @@
 #include "briskodlg.h"
 #include "comparison.h"
 #include "profilelocation.h"
+#include "programdir.h"
 #include "regionalseparator.h"
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ void ConversionStepInDialog(benchmark::State& state)
 {
     OverrideProfileFilePath(std::filesystem::temp_directory_path() / "dornavel-bench.INI");
     OverrideRegionalDecimalSeparator(",");
+    const ProgramDir programDir;
     CBriskoDlg dialog;
     dialog.Create();
     auto* amount = dialog.DlgItem<QLineEdit>(1002);

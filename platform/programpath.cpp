@@ -2,6 +2,17 @@
 #include "programpath.h"
 
 #include <system_error>
+#include <utility>
+
+namespace {
+
+std::filesystem::path& OverriddenPath()
+{
+    static std::filesystem::path path;
+    return path;
+}
+
+} // namespace
 
 std::filesystem::path ExecutablePath()
 {
@@ -9,5 +20,10 @@ std::filesystem::path ExecutablePath()
         std::error_code error;
         return std::filesystem::read_symlink("/proc/self/exe", error);
     }();
-    return path;
+    return OverriddenPath().empty() ? path : OverriddenPath();
+}
+
+void OverrideExecutablePath(std::filesystem::path path)
+{
+    OverriddenPath() = std::move(path);
 }

@@ -1,16 +1,49 @@
-// Regional decimal separator from the system locale.
+// Regional separators from the system locale.
 #include "regionalsettings.h"
 
 #include <QLocale>
 #include <QString>
 
+namespace {
+
+// The first character of text, which may take two UTF-16 units; fallback for none, or for the
+// C/POSIX locale.
+std::string FirstCharacter(const QLocale& locale, const QString& text, const char* fallback)
+{
+    if (locale.language() == QLocale::C || text.isEmpty())
+        return fallback;
+    const qsizetype length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(length).toStdString();
+}
+
+// The first character of a date or time format that is no field letter and no quote: the
+// separator between its fields.
+QString FormatSeparator(const QString& format)
+{
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
+            return format.mid(i);
+    }
+    return {};
+}
+
+} // namespace
+
 std::string LocaleDecimalSeparator()
 {
     const QLocale locale = QLocale::system();
-    const QString separator = locale.decimalPoint();
-    if (locale.language() == QLocale::C || separator.isEmpty())
-        return ",";
-    // One character only, which may take two UTF-16 units.
-    const qsizetype length = separator.at(0).isHighSurrogate() && separator.size() > 1 ? 2 : 1;
-    return separator.left(length).toStdString();
+    return FirstCharacter(locale, locale.decimalPoint(), ",");
+}
+
+std::string LocaleDateSeparator()
+{
+    const QLocale locale = QLocale::system();
+    return FirstCharacter(locale, FormatSeparator(locale.dateFormat(QLocale::ShortFormat)), ".");
+}
+
+std::string LocaleTimeSeparator()
+{
+    const QLocale locale = QLocale::system();
+    return FirstCharacter(locale, FormatSeparator(locale.timeFormat(QLocale::ShortFormat)), ",");
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -216,6 +217,16 @@ void TemplateDialog::FocusFirstTabStop()
     }
 }
 
+void TemplateDialog::CenterWindow()
+{
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    QRect placed = frameGeometry();
+    placed.moveCenter(display->availableGeometry().center());
+    move(placed.topLeft());
+}
+
 void TemplateDialog::EndDialog(int result)
 {
     done(result);
@@ -261,6 +272,7 @@ void TemplateDialog::done(int result)
     if (m_created && !m_destroyed) {
         m_destroyed = true;
         OnDestroy();
+        m_timers.KillAll();
     }
 }
 

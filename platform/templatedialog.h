@@ -5,6 +5,7 @@
 
 #include "dialogtemplate.h"
 #include "dialogunits.h"
+#include "windowtimers.h"
 
 #include <QDialog>
 
@@ -48,6 +49,15 @@ public:
 
     DialogBaseUnits BaseUnits() const { return m_baseUnits; }
 
+    // Window timers: each id arms one single-shot timer whose expiry reaches OnTimer.
+    void SetTimer(UINT id, long long elapse) { m_timers.Set(id, elapse); }
+    bool KillTimer(UINT id) { return m_timers.Kill(id); }
+    // Delivers a timer's expiry as if it had come.
+    void SendTimer(UINT id) { OnTimer(id); }
+
+    // Centres the dialog in the available area of its screen.
+    void CenterWindow();
+
     // Enter and the OK button reach OnOK; Esc, the cancel button and the close box OnCancel.
     void accept() override;
     void reject() override;
@@ -60,6 +70,7 @@ protected:
     virtual void OnCancel();
     virtual void OnDestroy() {}
     virtual void OnSysCommand(unsigned commandId);
+    virtual void OnTimer(UINT /*id*/) {}
 
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -71,6 +82,7 @@ private:
     DialogBaseUnits m_baseUnits{};
     std::vector<std::pair<const ControlTemplate*, QWidget*>> m_controls;
     std::unique_ptr<SystemMenu> m_systemMenu;
+    WindowTimers m_timers{*this, [this](UINT id) { OnTimer(id); }};
     bool m_created = false;
     bool m_destroyed = false;
 };

@@ -5,6 +5,7 @@
 #include "dialogunits.h"
 #include "linktestparent.h"
 #include "profilelocation.h"
+#include "programdir.h"
 #include "regionalseparator.h"
 #include "systemmenu.h"
 #include "tempdir.h"
@@ -68,7 +69,7 @@ protected:
         return dlg.DoModal();
     }
 
-    TempDir m_dir;
+    ProgramDir m_dir;
 };
 
 TEST_F(MainDialog, FirstRunShowsTheDefaults)

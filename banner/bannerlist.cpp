@@ -1,0 +1,67 @@
+// Reading the list file: one pass of splitting into lines, one into fields per line, so a list
+// of any size loads in time linear in its size.
+#include "bannerlist.h"
+
+#include "cfile.h"
+#include "filenames.h"
+#include "stringtokenizer.h"
+#include "systeminfo.h"
+#include "templatedialog.h"
+
+#include <algorithm>
+#include <limits>
+
+std::vector<std::string> g_bannerList;
+
+namespace {
+
+constexpr const char* kBannerListFile = "banner1.txt";
+
+// The whole file, read through a stream that throws on every failure.
+std::string ReadWholeFile(const char* path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead))
+        throw CFileException(CFileException::fileNotFound, 0, path);
+    std::string text(file.GetLength(), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const UINT chunk = static_cast<UINT>(
+            std::min<std::size_t>(text.size() - filled, std::numeric_limits<UINT>::max()));
+        const UINT arrived = file.Read(text.data() + filled, chunk);
+        if (arrived == 0)
+            break;
+        filled += arrived;
+    }
+    text.resize(filled);
+    return text;
+}
+
+} // namespace
+
+void AppendBannerEntries(std::string text, std::vector<std::string>& list)
+{
+    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    c_StringTokenizer lines(text, '\n', true, false);
+    for (std::string& line : lines.m_tokens) {
+        const c_StringTokenizer fields(line, ';', true, false);
+        if (fields.m_tokens.size() >= kBannerFieldCount)
+            list.push_back(std::move(line));
+    }
+}
+
+void LoadBannerList(TemplateDialog& dialog)
+{
+    const c_SystemInfo info;
+    const std::string path = std::string(info.m_szProgramDirectory) + kBannerListFile;
+    if (!FileExists(path.c_str()))
+        return;
+    try {
+        AppendBannerEntries(ReadWholeFile(path.c_str()), g_bannerList);
+        if (!g_bannerList.empty())
+            dialog.SetTimer(kBannerTimerId, kFirstBannerDelayMs);
+    } catch (...) {
+        // A list that cannot be read or held leaves the banner as it is.
+    }
+}

@@ -1,0 +1,45 @@
+// Nothing is cached between steps: each splits its entry, locates the program directory and
+// decodes the picture from disk afresh.
+#include "bannerrotation.h"
+
+#include "bannerlist.h"
+#include "bannerrandom.h"
+#include "filenames.h"
+#include "jpegloader.h"
+#include "picstatic.h"
+#include "stringtokenizer.h"
+#include "systeminfo.h"
+#include "templatedialog.h"
+#include "tooltipctrl.h"
+
+#include <cstdlib>
+
+long long BannerPeriod(const std::string& field)
+{
+    return std::strtoll(field.c_str(), nullptr, 10);
+}
+
+void RotateBanner(TemplateDialog& dialog, CPicStatic& banner, CToolTipCtrl& toolTip)
+{
+    const std::size_t count = g_bannerList.size();
+    if (count == 0)
+        return;
+    std::string entry = g_bannerList[NextBannerIndex(count)];
+    const c_StringTokenizer fields(entry, ';', true, false);
+    const std::vector<std::string>& field = fields.m_tokens;
+
+    const c_SystemInfo info;
+    std::string picturePath = info.m_szProgramDirectory;
+    AppendBackslash(picturePath);
+    picturePath += field[kBannerPicture];
+    if (FileExists(picturePath.c_str())) {
+        banner.m_pPicture.reset();
+        if (HGLOBAL block = load_JPEG_DIB(picturePath.c_str()))
+            banner.m_pPicture = std::make_unique<_TDIB>(block);
+        banner.update();
+        banner.m_strTarget = field[kBannerTarget];
+        toolTip.UpdateTipText(QString::fromLocal8Bit(field[kBannerToolTip]), dialog, kBannerToolId);
+    }
+    if (count > 1)
+        dialog.SetTimer(kBannerTimerId, BannerPeriod(field[kBannerPeriod]));
+}

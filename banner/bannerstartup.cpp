@@ -1,0 +1,70 @@
+// Start-up of the banner: the only place that tells the user of a broken installation.
+#include "bannerstartup.h"
+
+#include "bannerlist.h"
+#include "bannerrandom.h"
+#include "bannerrotation.h"
+#include "clientfirm.h"
+#include "filenames.h"
+#include "jpegloader.h"
+#include "messagebox.h"
+#include "picstatic.h"
+#include "systeminfo.h"
+#include "templatedialog.h"
+#include "tooltipctrl.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kInstallationTestFile = "berechnung1.dat";
+constexpr const char* kStartUpPictureFormat = "%sberechnung%d.dat";
+constexpr int kStartUpPictureNumber = 13;
+constexpr const char* kMissingFileMessage = "Die Datei\n\n'%s'\n\nkonnte nicht gefunden werden!";
+constexpr const char* kMissingFileCaption = "Fehler";
+
+// printf-style formatting into a text of the size it needs.
+template <class... Args>
+std::string Format(const char* format, const Args&... args)
+{
+    const int length = std::snprintf(nullptr, 0, format, args...);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, args...);
+    return text;
+}
+
+} // namespace
+
+bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
+                 std::unique_ptr<CToolTipCtrl>& toolTip)
+{
+    const std::string testPath =
+        c_SystemInfo().m_szProgramDirectory + std::string(kInstallationTestFile);
+    if (!FileExists(testPath.c_str())) {
+        MessageBox(&dialog, Format(kMissingFileMessage, testPath.c_str()), kMissingFileCaption,
+                   MB_OK | MB_ICONERROR);
+        dialog.PostClose();
+        return false;
+    }
+
+    dialog.CenterWindow();
+    banner.resize(kBannerOuterWidth, kBannerOuterHeight);
+    rcBanner = banner.geometry();
+    SeedBannerRandom();
+
+    const std::string picturePath =
+        Format(kStartUpPictureFormat, c_SystemInfo().m_szProgramDirectory, kStartUpPictureNumber);
+    banner.m_pPicture.reset();
+    if (HGLOBAL block = load_JPEG_DIB(picturePath.c_str()))
+        banner.m_pPicture = std::make_unique<_TDIB>(block);
+
+    toolTip = std::make_unique<CToolTipCtrl>();
+    toolTip->Create();
+    toolTip->AddTool(dialog, QString::fromUtf8(kClientHomePageTip), rcBanner, kBannerToolId);
+    toolTip->SetToolRect(dialog, kBannerToolId, rcBanner);
+    toolTip->Activate(true);
+
+    LoadBannerList(dialog);
+    return true;
+}

@@ -1,0 +1,43 @@
+// Painting the banner: the picture stretched into the client area, or the template's text.
+#include "picstatic.h"
+
+#include "clientfirm.h"
+#include "drawdib.h"
+#include "templatedialog.h"
+
+#include <QPainter>
+
+CPicStatic::CPicStatic()
+    : m_strTarget(kClientHomePage)
+{}
+
+CPicStatic::~CPicStatic() = default;
+
+bool CPicStatic::SubclassDlgItem(int id, TemplateDialog& dialog)
+{
+    const auto* label = dialog.DlgItem<QLabel>(id);
+    if (!label)
+        return false;
+    setText(label->text());
+    setTextFormat(label->textFormat());
+    setAlignment(label->alignment());
+    setWordWrap(label->wordWrap());
+    setFrameStyle(label->frameStyle());
+    setLineWidth(label->lineWidth());
+    setAttribute(Qt::WA_TransparentForMouseEvents,
+                 label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    return dialog.ReplaceDlgItem(id, *this);
+}
+
+void CPicStatic::paintEvent(QPaintEvent* event)
+{
+    if (!m_pPicture) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect dest(contentsRect().topLeft(), QSize(kBannerClientWidth, kBannerClientHeight));
+    const QRect src(0, 0, m_pPicture->m_width, m_pPicture->m_height);
+    DrawDIB(&painter, &dest, &src, m_pPicture.get(), SRCCOPY);
+}

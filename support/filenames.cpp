@@ -1,0 +1,33 @@
+// The program directory comes from the executable's real path, so a link to the program finds
+// the files beside the program itself.
+#include "filenames.h"
+
+#include "programpath.h"
+
+#include <cstring>
+#include <unistd.h>
+
+char* GetModuleDirectory(char* buffer)
+{
+    std::string directory = ExecutablePath().parent_path().string();
+    AppendBackslash(directory);
+    if (directory.size() >= MAX_PATH)
+        directory.clear();
+    std::memcpy(buffer, directory.c_str(), directory.size() + 1);
+    return buffer;
+}
+
+bool FileExists(const char* path)
+{
+    if (!path || std::strlen(path) >= MAX_PATH)
+        return false;
+    return access(path, F_OK) == 0;
+}
+
+void AppendBackslash(std::string& text)
+{
+    if (text.empty())
+        return;
+    text.erase(text.find_last_not_of(kDirectorySeparator) + 1);
+    text.push_back(kDirectorySeparator);
+}

@@ -1,0 +1,33 @@
+// A snapshot of facts about the program and the machine, gathered afresh by each construction:
+// the program directory, the screen, the application, the system directories and the regional
+// separators. Built on the stack wherever the program directory is needed.
+#pragma once
+
+#include "filenames.h"
+#include "windowstypes.h"
+
+#include <string>
+
+class QCoreApplication;
+
+class c_SystemInfo
+{
+public:
+    c_SystemInfo();
+
+    char m_szProgramDirectory[MAX_PATH];
+    int m_screenWidth;
+    int m_screenHeight;
+    int m_colorDepth;
+    // The application object, or null when there is none.
+    QCoreApplication* m_hInstance;
+    std::string m_strSystemDirectory;
+    // Ends in exactly one separator; empty when it cannot be obtained.
+    std::string m_strWindowsDirectory;
+    std::string m_strProgramDirectory;
+    BOOL m_bSystemDirectory;
+    // One character each, UTF-8 encoded.
+    std::string m_strDateSeparator;
+    std::string m_strDecimalSeparator;
+    std::string m_strTimeSeparator;
+};
