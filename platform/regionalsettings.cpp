@@ -16,13 +16,14 @@ std::string FirstCharacter(const QLocale& locale, const QString& text, const cha
     return text.left(length).toStdString();
 }
 
-// The first character of a date or time format that is no field letter and no quote: the
-// separator between its fields.
+// The first character of a date or time format that is no field letter, quote, space or
+// invisible direction mark: the separator between its fields.
 QString FormatSeparator(const QString& format)
 {
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace() &&
+            c.category() != QChar::Other_Format)
             return format.mid(i);
     }
     return {};

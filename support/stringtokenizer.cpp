@@ -1,6 +1,7 @@
 // Tokens are cut from the text by position, so a long text splits in time linear in its size.
 #include "stringtokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -57,6 +58,8 @@ c_StringTokenizer::c_StringTokenizer(std::string& text, char delimiter, bool tri
     if (working.empty())
         return;
 
+    m_tokens.reserve(
+        static_cast<std::size_t>(std::count(working.begin(), working.end(), delimiter)) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = working.find(delimiter, start);

@@ -1,7 +1,9 @@
-// The regional decimal separator follows the locale the program runs in; the C/POSIX locale
-// gives ",". CTest runs this once per locale with the expected separator in the environment.
+// The regional separators follow the locale the program runs in; the C/POSIX locale gives the
+// classic defaults. CTest runs this once per locale with the expected separators in the
+// environment.
 #include "amountformat.h"
 #include "regionalseparator.h"
+#include "systeminfo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,4 +16,14 @@ TEST(RegionalSeparator, FollowsTheLocale)
     ASSERT_NE(expected, nullptr) << "run through CTest, which sets EXPECTED_SEPARATOR";
     EXPECT_EQ(RegionalDecimalSeparator(), expected);
     EXPECT_EQ(FormatAmount(1234.5, 2, true, false), std::string("1234") + expected + "50");
+}
+
+TEST(RegionalSeparator, SystemInformationReadsAllThree)
+{
+    const char* expected = std::getenv("EXPECTED_SEPARATORS");
+    ASSERT_NE(expected, nullptr) << "run through CTest, which sets EXPECTED_SEPARATORS";
+    const c_SystemInfo info;
+    EXPECT_EQ(info.m_strDateSeparator + " " + info.m_strDecimalSeparator + " " +
+                  info.m_strTimeSeparator,
+              expected);
 }

@@ -1,0 +1,198 @@
+// The support code without a display: the tokenizer's rules as one table, the file-name
+// operations at their edges, and the system-information snapshot over a temporary program
+// directory.
+#include "filenames.h"
+#include "profilelocation.h"
+#include "programdir.h"
+#include "stringtokenizer.h"
+#include "systeminfo.h"
+
+#include "rowname.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+struct Split
+{
+    const char* name;
+    std::string text;
+    char delimiter;
+    bool trim;
+    bool collapse;
+    Tokens tokens;
+    std::string textAfterwards;
+};
+PRINT_ROW_AS_NAME(Split)
+
+class Tokenizer : public testing::TestWithParam<Split>
+{};
+
+TEST_P(Tokenizer, SplitsAsTheRulesSay)
+{
+    const Split& row = GetParam();
+    std::string text = row.text;
+    const c_StringTokenizer tokenizer(text, row.delimiter, row.trim, row.collapse);
+    EXPECT_EQ(tokenizer.m_tokens, row.tokens);
+    EXPECT_EQ(text, row.textAfterwards) << "the caller's own text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Tokenizer,
+    testing::Values(
+        Split{"Empty", "", ';', true, false, {}, ""},
+        Split{"OneToken", "a", ';', true, false, {"a"}, "a"},
+        Split{"TwoTokens", "a;b", ';', true, false, {"a", "b"}, "a;b"},
+        Split{"TrailingDelimiter", "a;", ';', true, false, {"a", ""}, "a;"},
+        Split{"DelimiterAlone", ";", ';', true, false, {"", ""}, ";"},
+        Split{"LeadingDelimiter", ";a", ';', true, false, {"", "a"}, ";a"},
+        Split{"EmptyBetween", "a;;b", ';', true, false, {"a", "", "b"}, "a;;b"},
+        Split{"TrimsCallersText", "  a ;  b ", ';', true, false, {"a", "b"}, "a ;  b"},
+        Split{"SpacesOnly", "   ", ';', true, false, {}, ""},
+        Split{"TokenOfSpaces", "a;  ;b", ';', true, false, {"a", "", "b"}, "a;  ;b"},
+        Split{"TabSurvivesTokenTrim", "a;\tb", ';', true, false, {"a", "\tb"}, "a;\tb"},
+        Split{"TextTrimLosesEveryWhiteSpace",
+              "\r\n\t\v\f a;b \t\r\n",
+              ';',
+              true,
+              false,
+              {"a", "b"},
+              "a;b"},
+        Split{"CollapseRuns", ";;a;;b;;", ';', true, true, {"a", "b", ""}, ";;a;;b;;"},
+        Split{"CollapseLeading", ";a;b", ';', true, true, {"a", "b"}, ";a;b"},
+        Split{"CollapseDelimitersOnly", ";;;", ';', true, true, {}, ";;;"},
+        Split{"NoTrim", "a; b ", ';', false, false, {"a", " b "}, "a; b "},
+        Split{"NoTrimSpace", " ", ';', false, false, {" "}, " "},
+        Split{"EndsAtNul",
+              std::string("a;b\0;c;d", 8),
+              ';',
+              true,
+              false,
+              {"a", "b"},
+              std::string("a;b\0;c;d", 8)},
+        Split{"NulFirst", std::string("\0a;b", 4), ';', true, false, {}, std::string("\0a;b", 4)},
+        Split{"Lines",
+              "one\n\n two \nthree",
+              '\n',
+              true,
+              false,
+              {"one", "", "two", "three"},
+              "one\n\n two \nthree"}),
+    RowName());
+
+struct Appended
+{
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+PRINT_ROW_AS_NAME(Appended)
+
+class AppendBackslashTest : public testing::TestWithParam<Appended>
+{};
+
+TEST_P(AppendBackslashTest, EndsInExactlyOneSeparator)
+{
+    std::string text = GetParam().text;
+    AppendBackslash(text);
+    EXPECT_EQ(text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AppendBackslashTest,
+                         testing::Values(Appended{"Empty", "", ""},
+                                         Appended{"None", "/opt/dornavel", "/opt/dornavel/"},
+                                         Appended{"One", "/opt/dornavel/", "/opt/dornavel/"},
+                                         Appended{"Two", "/opt/dornavel//", "/opt/dornavel/"},
+                                         Appended{"RootOnly", "///", "/"},
+                                         Appended{"Relative", "banner", "banner/"}),
+                         RowName());
+
+TEST(FileExistsTest, TellsFilesAndDirectoriesFromNothing)
+{
+    const TempDir dir;
+    WriteFile(dir / "banner1.txt", "x");
+    EXPECT_TRUE(FileExists((dir / "banner1.txt").c_str()));
+    EXPECT_TRUE(FileExists(dir.Path().c_str())) << "a directory exists too";
+    EXPECT_FALSE(FileExists((dir / "missing.jpg").c_str()));
+    EXPECT_FALSE(FileExists(nullptr));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(FileExistsTest, RefusesPathsOfTheLimitOrLonger)
+{
+    const TempDir dir;
+    WriteFile(dir / "f", "x");
+    // Repeated separators name the same file at any length.
+    const std::string file = (dir / "f").string();
+    const std::string longest =
+        dir.Path().string() + std::string(MAX_PATH - 1 - file.size(), '/') + "/f";
+    ASSERT_EQ(longest.size(), MAX_PATH - 1);
+    EXPECT_TRUE(FileExists(longest.c_str()));
+    const std::string tooLong = "/" + longest;
+    EXPECT_FALSE(FileExists(tooLong.c_str()));
+}
+
+TEST(ModuleDirectory, IsTheExecutablesDirectoryWithOneSeparator)
+{
+    const ProgramDir programDir;
+    char buffer[MAX_PATH];
+    EXPECT_EQ(GetModuleDirectory(buffer), buffer);
+    EXPECT_EQ(std::string(buffer), programDir.Path().string() + "/");
+    EXPECT_EQ(std::string(buffer) + "banner1.txt", (programDir / "banner1.txt").string());
+}
+
+TEST(ModuleDirectory, TooLongForTheBufferGivesAnEmptyText)
+{
+    OverrideExecutablePath("/" + std::string(MAX_PATH, 'd') + "/dornavel");
+    char buffer[MAX_PATH];
+    buffer[0] = 'x';
+    GetModuleDirectory(buffer);
+    OverrideExecutablePath({});
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(ModuleDirectory, RealExecutableWithoutSeam)
+{
+    char buffer[MAX_PATH];
+    GetModuleDirectory(buffer);
+    EXPECT_EQ(std::string(buffer),
+              std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/");
+}
+
+TEST(SystemInfo, GathersTheProgramDirectoryAndTheDirectories)
+{
+    const ProgramDir programDir;
+    OverrideProfileFilePath(programDir / "config" / "dornavel.INI");
+    const c_SystemInfo info;
+    OverrideProfileFilePath({});
+    EXPECT_EQ(std::string(info.m_szProgramDirectory), programDir.Path().string() + "/");
+    EXPECT_EQ(info.m_strProgramDirectory, info.m_szProgramDirectory);
+    EXPECT_EQ(info.m_strWindowsDirectory, (programDir / "config").string() + "/");
+    EXPECT_EQ(info.m_strSystemDirectory, "");
+    EXPECT_EQ(info.m_bSystemDirectory, FALSE);
+}
+
+TEST(SystemInfo, WithoutAScreenItsFactsAreZero)
+{
+    const c_SystemInfo info;
+    EXPECT_EQ(info.m_screenWidth, 0);
+    EXPECT_EQ(info.m_screenHeight, 0);
+    EXPECT_EQ(info.m_colorDepth, 0);
+    EXPECT_EQ(info.m_hInstance, nullptr) << "no application object in this test";
+}
+
+TEST(SystemInfo, WindowsDirectoryTooLongForItsBufferStaysEmpty)
+{
+    OverrideProfileFilePath("/" + std::string(300, 'c') + "/dornavel.INI");
+    const c_SystemInfo info;
+    OverrideProfileFilePath({});
+    EXPECT_EQ(info.m_strWindowsDirectory, "");
+}
+
+} // namespace
