@@ -41,7 +41,9 @@ std::string ReadWholeFile(const char* path)
 
 void AppendBannerEntries(std::string text, std::vector<std::string>& list)
 {
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos)
+        text.resize(nul);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     c_StringTokenizer lines(text, '\n', true, false);
     for (std::string& line : lines.m_tokens) {

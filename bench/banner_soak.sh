@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Soak test of the banner: the real binary rotates the sample pictures at the smallest period
+# the timer takes for a while (60 s by default) under Xvfb. Reports the resident size before and
+# after, the number of rotation steps (counted as openings of the picture files), and whether the
+# window still answers: typing an amount still shows its result.
+# Usage: bench/banner_soak.sh BUILD_DIR [seconds]
+set -euo pipefail
+build=$(realpath "${1:-build/dev}")
+seconds=${2:-60}
+cd "$(dirname "$0")/.."
+. tools/packages.sh
+install_missing strace xvfb xdotool xclip
+. tests/e2e/xvfb_session.sh
+
+program_dir="$work_dir/program"
+mkdir -p "$program_dir"
+cp "$build/app/dornavel" resources/banner/* "$program_dir/"
+# Every entry of the sample list, with a period of 0 ms: the timer's shortest, 10 ms.
+sed -E 's/^([^;]*;[^;]*;[^;]*;)[0-9]+;/\10;/' resources/banner/banner1.txt >"$program_dir/banner1.txt"
+
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
+
+start_xvfb
+start_converter "$program_dir/dornavel"
+sleep 4 # the first step comes 3 s after the start
+before=$(resident_kb)
+strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$app_pid" &
+tracer=$!
+sleep "$seconds"
+kill "$tracer"
+wait "$tracer" 2>/dev/null || true
+after=$(resident_kb)
+steps=$(grep -c 'banner_[a-z]*\.jpg' "$work_dir/opens" || true)
+
+xdotool windowfocus --sync "$window_id"
+xdotool type --delay 40 100
+xdotool key --delay 40 Tab Tab ctrl+c
+sleep 0.3
+result=$(timeout 5 xclip -o -selection clipboard || true)
+
+echo "resident size before: $before kB, after $seconds s: $after kB ($((after - before)) kB)"
+echo "rotation steps: $steps in $seconds s ($((steps / seconds)) a second)"
+echo "typed 100 after the soak, the result field shows: '$result' (expected 51,13)"
+[ "$result" = "51,13" ] || fail "the window did not answer"
