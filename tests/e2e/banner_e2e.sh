@@ -21,15 +21,7 @@ entry=b0b0b0
 printf 'Testbanner\r\nFirma;eintrag.jpg;http://www.eintrag.example/;4000;x;Eintrag;y\r\n' \
     >"$program_dir/banner1.txt"
 
-opener_dir="$work_dir/opener"
-opened="$work_dir/opened"
-mkdir -p "$opener_dir"
-cat >"$opener_dir/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" >>"$opened"
-SCRIPT
-chmod +x "$opener_dir/xdg-open"
-export PATH="$opener_dir:$PATH"
+record_openings
 
 # The picture fills exactly the 79 x 550 client area of the banner, which stands at 7, 36 dialog
 # units from the dialog's corner with an outer size of 83 x 554 pixels.

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # End to end: a click on the maker's link (control 2001) in the real binary reaches the desktop's
 # URL opener with the link's address, and the link then paints in the visited colour.
-# The toolkit opens addresses with the first xdg-open on PATH; a stand-in put in front of PATH
-# records its argument instead of starting a browser.
 # Usage: link_e2e.sh DORNAVEL SCREENGRAB PIXELCOUNT
 set -u
 binary=$1
@@ -10,15 +8,7 @@ screengrab=$2
 pixelcount=$3
 . "$(dirname "$0")/xvfb_session.sh"
 
-opener_dir="$work_dir/opener"
-opened="$work_dir/opened"
-mkdir -p "$opener_dir"
-cat >"$opener_dir/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" >>"$opened"
-SCRIPT
-chmod +x "$opener_dir/xdg-open"
-export PATH="$opener_dir:$PATH"
+record_openings
 
 visited=800080
 start_xvfb

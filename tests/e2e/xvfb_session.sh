@@ -37,6 +37,20 @@ start_xvfb() {
     export DISPLAY=":$display"
 }
 
+# The toolkit opens addresses with the first xdg-open on PATH: a stand-in put in front of PATH
+# records each address it is given, one a line, in the file $opened.
+record_openings() {
+    local opener_dir="$work_dir/opener"
+    opened="$work_dir/opened"
+    mkdir -p "$opener_dir"
+    cat >"$opener_dir/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >>"$opened"
+SCRIPT
+    chmod +x "$opener_dir/xdg-open"
+    export PATH="$opener_dir:$PATH"
+}
+
 # Starts the program given as $1 and waits until its main window is shown; sets window_id.
 start_converter() {
     "$1" >"$work_dir/app.log" 2>&1 &
