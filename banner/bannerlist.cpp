@@ -1,5 +1,5 @@
-// Reading the list file: one pass of splitting into lines, one into fields per line, so a list
-// of any size loads in time linear in its size.
+// Reading the list file: one pass of splitting into lines, one of counting the fields of each
+// line, so a list of any size loads in time linear in its size.
 #include "bannerlist.h"
 
 #include "cfile.h"
@@ -9,6 +9,7 @@
 #include "templatedialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 std::vector<std::string> g_bannerList;
@@ -46,11 +47,18 @@ void AppendBannerEntries(std::string text, std::vector<std::string>& list)
         text.resize(nul);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     c_StringTokenizer lines(text, '\n', true, false);
-    for (std::string& line : lines.m_tokens) {
-        const c_StringTokenizer fields(line, ';', true, false);
-        if (fields.m_tokens.size() >= kBannerFieldCount)
-            list.push_back(std::move(line));
+    // The entries are gathered at the front of the lines, then moved to the list in one go.
+    std::vector<std::string>& entries = lines.m_tokens;
+    std::size_t count = 0;
+    for (std::string& line : entries) {
+        if (CountTokens(line, ';', true) < kBannerFieldCount)
+            continue;
+        if (&entries[count] != &line)
+            entries[count] = std::move(line);
+        ++count;
     }
+    const auto first = std::make_move_iterator(entries.begin());
+    list.insert(list.end(), first, first + static_cast<std::ptrdiff_t>(count));
 }
 
 void LoadBannerList(TemplateDialog& dialog)

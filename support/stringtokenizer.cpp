@@ -43,13 +43,27 @@ std::string Collapsed(std::string_view text, char delimiter)
     return collapsed;
 }
 
+// The text the tokens are cut from: the caller's text, trimmed when asked, up to its first NUL.
+std::string_view WorkingText(std::string& text, bool trim)
+{
+    if (trim)
+        TrimWhiteSpace(text);
+    return {text.c_str(), std::strlen(text.c_str())};
+}
+
+// Every delimiter ends a token; only an empty text has none.
+std::size_t TokenCount(std::string_view working, char delimiter)
+{
+    if (working.empty())
+        return 0;
+    return static_cast<std::size_t>(std::count(working.begin(), working.end(), delimiter)) + 1;
+}
+
 } // namespace
 
 c_StringTokenizer::c_StringTokenizer(std::string& text, char delimiter, bool trim, bool collapse)
 {
-    if (trim)
-        TrimWhiteSpace(text);
-    std::string_view working(text.c_str(), std::strlen(text.c_str()));
+    std::string_view working = WorkingText(text, trim);
     std::string collapsed;
     if (collapse && !working.empty()) {
         collapsed = Collapsed(working, delimiter);
@@ -58,8 +72,7 @@ c_StringTokenizer::c_StringTokenizer(std::string& text, char delimiter, bool tri
     if (working.empty())
         return;
 
-    m_tokens.reserve(
-        static_cast<std::size_t>(std::count(working.begin(), working.end(), delimiter)) + 1);
+    m_tokens.reserve(TokenCount(working, delimiter));
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = working.find(delimiter, start);
@@ -71,6 +84,11 @@ c_StringTokenizer::c_StringTokenizer(std::string& text, char delimiter, bool tri
             break;
         start = end + 1;
     }
+}
+
+std::size_t CountTokens(std::string& text, char delimiter, bool trim)
+{
+    return TokenCount(WorkingText(text, trim), delimiter);
 }
 
 c_StringTokenizer::~c_StringTokenizer() = default;

@@ -17,3 +17,7 @@ public:
 
     std::vector<std::string> m_tokens;
 };
+
+// How many tokens c_StringTokenizer gives for the text without collapsing, without making them;
+// with trim, the caller's text is trimmed just the same.
+std::size_t CountTokens(std::string& text, char delimiter, bool trim);

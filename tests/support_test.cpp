@@ -41,6 +41,11 @@ TEST_P(Tokenizer, SplitsAsTheRulesSay)
     const c_StringTokenizer tokenizer(text, row.delimiter, row.trim, row.collapse);
     EXPECT_EQ(tokenizer.m_tokens, row.tokens);
     EXPECT_EQ(text, row.textAfterwards) << "the caller's own text";
+    if (!row.collapse) {
+        std::string counted = row.text;
+        EXPECT_EQ(CountTokens(counted, row.delimiter, row.trim), row.tokens.size());
+        EXPECT_EQ(counted, row.textAfterwards);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
