@@ -1,6 +1,7 @@
 // Walking JPEG markers and splicing segments.
 #include "jpegedits.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -102,6 +103,21 @@ std::string WithScanCount(const std::string& jpeg, std::size_t scans)
     for (std::size_t count = starts.size(); count < scans; ++count)
         result += lastScan;
     return result + jpeg.substr(end);
+}
+
+std::string WithComments(const std::string& jpeg, std::size_t bytes)
+{
+    constexpr std::size_t kLongestSegment = 0xFFFF;
+    std::string comments;
+    while (bytes > 0) {
+        const std::size_t length = std::min(bytes, kLongestSegment);
+        comments += "\xFF\xFE";
+        comments += static_cast<char>(length >> 8);
+        comments += static_cast<char>(length);
+        comments.append(length - 2, 'c');
+        bytes -= std::min(bytes, length + 2);
+    }
+    return jpeg.substr(0, 2) + comments + jpeg.substr(2);
 }
 
 std::string CutHalfWay(const std::string& jpeg)

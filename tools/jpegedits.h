@@ -15,6 +15,10 @@ std::string WithDeclaredSize(std::string jpeg, int width, int height);
 // The last scan repeated until the file has scans of them; the decoder reads each one again.
 std::string WithScanCount(const std::string& jpeg, std::size_t scans);
 
+// Comment segments of bytes bytes in all inserted after the start-of-image marker: a larger file
+// with the same picture.
+std::string WithComments(const std::string& jpeg, std::size_t bytes);
+
 // The file ends half-way through the coded data of its first scan; the library warns and
 // delivers the missing rows empty.
 std::string CutHalfWay(const std::string& jpeg);
