@@ -41,6 +41,17 @@ std::string Pattern(JpegColor color, int width, int height, bool progressive = f
                       {90, progressive});
 }
 
+std::string Encoded(JpegColor color, int width, int height, const JpegEncoding& encoding)
+{
+    return EncodeJpeg(color, width, height, GradientPattern(width, height, ComponentsOf(color)),
+                      encoding);
+}
+
+std::string WithRestartEveryMcu()
+{
+    return Encoded(JpegColor::Rgb, 48, 16, {90, false, false, 1});
+}
+
 // A colour picture (4:2:0) of 4096 × height pixels in a file of a few hundred bytes: each row of
 // 16 pixels costs 1536 blocks of output and one scan, so 2928 rows fit the work budget a small
 // file has and 2944 do not.
@@ -191,6 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Progressive picture has more than 100 scans"},
         RefusedCase{"ThousandsOfScans", WithScanCount(Pattern(JpegColor::Rgb, 16, 16, true), 3000),
                     "more than 100 scans"},
+        RefusedCase{"Precision12", WithSamplePrecision(Pattern(JpegColor::Grey, 8, 8), 12),
+                    "Unsupported JPEG data precision 12"},
+        RefusedCase{"TwoComponents", Encoded(JpegColor::Two, 16, 8, {}), ""},
+        RefusedCase{"ProgressiveCmyk", Pattern(JpegColor::Cmyk, 16, 8, true), ""},
+        RefusedCase{"CutAfterTheFrameHeader", CutAfterFrameHeader(Pattern(JpegColor::Rgb, 8, 8)),
+                    "missing SOS marker"},
         RefusedCase{"SmallFileDeclaringThePixelLimit",
                     WithDeclaredSize(Pattern(JpegColor::Grey, 8, 8), 8192, 4096),
                     "Scan 1 would take the decoding beyond the 1406250 units of work"},
@@ -240,6 +257,18 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"AtTheScanLimit",
                      WithScanCount(Pattern(JpegColor::Grey, 16, 16, true), kJpegScanLimit), 16, 16,
                      8},
+        AcceptedCase{"ArithmeticBaseline", Encoded(JpegColor::Rgb, 24, 16, {90, false, true}), 24,
+                     16, 24},
+        AcceptedCase{"ArithmeticProgressive", Encoded(JpegColor::Grey, 24, 16, {90, true, true}),
+                     24, 16, 8},
+        AcceptedCase{"Tall1By65500Grey", Pattern(JpegColor::Grey, 1, 65500), 1, 65500, 8},
+        AcceptedCase{"Tall1By65500Colour", Pattern(JpegColor::Rgb, 1, 65500), 1, 65500, 24},
+        AcceptedCase{"Sampling422OddSize",
+                     Encoded(JpegColor::Rgb, 17, 13, {90, false, false, 0, 2, 1}), 17, 13, 24},
+        AcceptedCase{"RestartNumberWrong", WithWrongRestartNumber(WithRestartEveryMcu()), 48, 16,
+                     24},
+        AcceptedCase{"RestartMarkersSwapped", WithRestartMarkersSwapped(WithRestartEveryMcu()), 48,
+                     16, 24},
         AcceptedCase{"SmallFileAtTheWorkBudget", SmallFileDeclaring4096Wide(2928), 4096, 2928, 24},
         // 524288 blocks cost five units each: a file of 164 KB may cost that much.
         AcceptedCase{
