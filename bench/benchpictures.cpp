@@ -4,6 +4,7 @@
 
 #include "bmpbuilder.h"
 #include "bmpsamples.h"
+#include "jpegedits.h"
 #include "jpegwriter.h"
 #include "rleencoder.h"
 #include "tempdir.h"
@@ -25,6 +26,15 @@ std::string Jpeg(JpegColor color, int width, int height)
     return EncodeJpeg(color, width, height, GradientPattern(width, height, ComponentsOf(color)));
 }
 
+// A file of a few hundred bytes declaring a picture of width × height; libjpeg decodes the rows
+// its data does not hold as blank.
+std::string DeclaredJpeg(JpegColor color, int width, int height, const JpegEncoding& encoding)
+{
+    return WithDeclaredSize(
+        EncodeJpeg(color, 16, 16, GradientPattern(16, 16, ComponentsOf(color)), encoding), width,
+        height);
+}
+
 std::string Rle(int width, int height, std::uint16_t bitCount)
 {
     const auto pixels = RunPattern(width, height, 1 << bitCount);
@@ -43,6 +53,9 @@ const BenchPictures& Pictures()
         WritePicture(folder, "grey79x550.jpg", Jpeg(JpegColor::Grey, 79, 550)),
         WritePicture(folder, "colour1920x1080.jpg", Jpeg(JpegColor::Rgb, 1920, 1080)),
         WritePicture(folder, "colour4000x3000.jpg", Jpeg(JpegColor::Rgb, 4000, 3000)),
+        WritePicture(folder, "small4096x2928.jpg", DeclaredJpeg(JpegColor::Rgb, 4096, 2928, {})),
+        WritePicture(folder, "smallarithmetic4096x840.jpg",
+                     DeclaredJpeg(JpegColor::Rgb, 4096, 840, {90, true, true, 0, 1, 1})),
         WritePicture(folder, "rgb4000x3000.bmp", BuildBmp(PlainBmp(4000, 3000, 24))),
         WritePicture(folder, "rle8_2000x2000.bmp", Rle(2000, 2000, 8)),
         WritePicture(folder, "rle4_2000x2000.bmp", Rle(2000, 2000, 4)),

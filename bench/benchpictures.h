@@ -10,6 +10,9 @@ struct BenchPictures
     std::string jpegGrey79x550;
     std::string jpegColour1920x1080;
     std::string jpegColour4000x3000;
+    // Small files that cost as much decoding as the work budget lets them: the slowest found.
+    std::string jpegSmallAtTheWorkBudget;
+    std::string jpegSmallArithmeticProgressive;
     std::string bmp24Bit4000x3000;
     std::string bmpRle8_2000x2000;
     std::string bmpRle4_2000x2000;

@@ -119,6 +119,16 @@ void DrawPreparedImage(benchmark::State& state)
     RegisterComparison("load_JPEG_DIB 4000x3000 colour", LoadJpegDib<&P::jpegColour4000x3000>, bare,
                        BareLibjpeg<&P::jpegColour4000x3000>)
         ->Unit(benchmark::kMillisecond);
+    // No file of at most 64 KB may cost more than the 4000 x 3000 photo.
+    const char* photo = "load_JPEG_DIB 4000x3000 colour photo";
+    RegisterComparison("load_JPEG_DIB small file at the work budget (4096x2928, 4:2:0)",
+                       LoadJpegDib<&P::jpegSmallAtTheWorkBudget>, photo,
+                       LoadJpegDib<&P::jpegColour4000x3000>)
+        ->Unit(benchmark::kMillisecond);
+    RegisterComparison("load_JPEG_DIB small arithmetic progressive file (4096x840)",
+                       LoadJpegDib<&P::jpegSmallArithmeticProgressive>, photo,
+                       LoadJpegDib<&P::jpegColour4000x3000>)
+        ->Unit(benchmark::kMillisecond);
     RegisterComparison("load_JPEG_DIB 79x550 colour, against Qt", LoadJpegDib<&P::jpegColour79x550>,
                        "QImageReader", QtImageReader<&P::jpegColour79x550>);
 

@@ -4,6 +4,7 @@
 #include "cfile.h"
 #include "dibsizes.h"
 #include "littleendian.h"
+#include "picturelimit.h"
 #include "streamfields.h"
 
 namespace {
@@ -94,29 +95,35 @@ int TBitmap_Base::ColorCountFor(WORD bitCount)
     }
 }
 
-int TBitmap_Base::Read(CFile* file, const char* options)
-{
-    return ReadWithAllocation(file, options, GMEM_MOVEABLE);
-}
-
 int TBitmap_Base::Load(const char* path)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead))
         return 8;
-    return ReadWithAllocation(&file, nullptr, GMEM_MOVEABLE | GMEM_ZEROINIT);
+    return Read(&file, nullptr);
 }
 
-int TBitmap_Base::ReadWithAllocation(CFile* file, const char* options, UINT allocationFlags)
+bool TBitmap_Base::FitsTheLimits() const
+{
+    // A block size of 0 marks a picture no block can hold (UpdateSizes); a colour table longer
+    // than the largest picture would cost more than any picture may.
+    return m_blockSize != 0 &&
+           WithinPixelLimit(static_cast<std::uint64_t>(m_width),
+                            static_cast<std::uint64_t>(m_height)) &&
+           static_cast<std::uint64_t>(m_colorCount) <= kPicturePixelLimit;
+}
+
+int TBitmap_Base::Read(CFile* file, const char* options)
 {
     Free();
     Init();
     if (const int result = ReadHeader(file, options))
         return result;
-    // A block size of 0 marks a picture no block can hold (UpdateSizes).
-    if (m_blockSize == 0)
+    if (!FitsTheLimits())
         return 1;
-    HGLOBAL block = GlobalAlloc(allocationFlags, m_blockSize);
+    // Zero-filled, so that whatever the stream does not supply reads as 0 and never as old heap
+    // contents.
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, m_blockSize);
     if (block == nullptr)
         return 1;
     auto* start = static_cast<BYTE*>(GlobalLock(block));

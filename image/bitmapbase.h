@@ -24,8 +24,10 @@ public:
     virtual int WriteBMP(CFile* file, HGLOBAL block) = 0;
 
     // Replace the picture with the one in the stream (options as ReadHeader takes them) or in the
-    // file at path. Result 1: the block cannot be allocated or locked, or its size is negative or
-    // does not fit in 32 bits; 8 (Load): the file cannot be opened; otherwise the steps' codes.
+    // file at path, in a zero-filled block: bytes the stream does not supply read as 0. Result 1:
+    // the block cannot be allocated or locked, its size is negative or does not fit in 32 bits, or
+    // the picture exceeds the pixel limit (picturelimit.h); 8 (Load): the file cannot be opened;
+    // otherwise the steps' codes.
     virtual int Read(CFile* file, const char* options);
     virtual int Load(const char* path);
 
@@ -58,5 +60,6 @@ public:
     BITMAPINFO* m_info;
 
 private:
-    int ReadWithAllocation(CFile* file, const char* options, UINT allocationFlags);
+    // The described picture has a block and stays within the pixel limit.
+    bool FitsTheLimits() const;
 };

@@ -11,10 +11,12 @@ public:
     // header is not a 40-byte one or its description does not fit inside the block.
     explicit _TDIB(HGLOBAL block);
 
-    // Result codes: 0 success; 1 the picture is larger than the stream could ever fill; 5 no
-    // "BM" or "BA" where one belongs; 6 width or height 0; 12 planes not 1; 13 a bit depth the
-    // header kind does not allow; 16 the wanted array element lies beyond the last one. Options:
-    // "inv", "invb" and "index=N", separated by spaces, tabs or commas.
+    // Takes core headers (12 bytes), info headers (16 to 64 bytes) and the 108- and 124-byte
+    // headers, read as the 40-byte info header they extend. Result codes: 0 success; 5 no "BM" or
+    // "BA" where one belongs; 6 width or height 0; 11 a header size it does not take; 12 planes
+    // not 1; 13 a bit depth the header kind does not allow; 16 the wanted array element lies
+    // beyond the last one. Options: "inv", "invb" and "index=N", separated by spaces, tabs or
+    // commas.
     int ReadHeader(CFile* file, const char* options) override;
     int ReadColorTable(CFile* file, RGBQUAD* colors) override;
     // Result codes: 7 plain pixel data cut short (40-byte header); 15 an unknown compression.
@@ -45,5 +47,4 @@ private:
     bool TakesInfoPath() const;
     int ReadCoreHeader(CFile* file);
     int ReadInfoHeader(CFile* file);
-    bool StreamCouldFill(const CFile* file) const;
 };

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -19,16 +20,21 @@ constexpr LONGLONG kArrayHeaderRest = 12;
 constexpr DWORD kCoreHeaderSize = 12;
 constexpr DWORD kInfo40HeaderSize = 40;
 constexpr DWORD kLongestInfoHeader = 64;
+// The later headers that extend the 40-byte one; their bit-field masks lie inside them, right
+// after the first 40 bytes.
+constexpr DWORD kExtendedHeaderSizes[] = {108, 124};
 constexpr char kIndexPrefix[] = "index=";
-
-// Plain pixel data takes a stream byte for each block byte; one two-byte run code yields at most
-// 255 pixels. Beyond that a block may need its header, the masks and a full 256-entry table.
-constexpr ULONGLONG kRunLengthExpansion = 128;
-constexpr ULONGLONG kBlockBytesBeyondStream = 40 + 12 + 4 * 256;
+constexpr int kUnknownHeaderSize = 11;
 
 bool IsInfoHeaderSize(DWORD size)
 {
     return (size >= 16 && size <= kLongestInfoHeader && size % 4 == 0) || size == 42 || size == 46;
+}
+
+bool IsExtendedHeaderSize(DWORD size)
+{
+    return std::find(std::begin(kExtendedHeaderSizes), std::end(kExtendedHeaderSizes), size) !=
+           std::end(kExtendedHeaderSizes);
 }
 
 bool IsOneOf(WORD value, std::initializer_list<WORD> accepted)
@@ -96,10 +102,9 @@ int _TDIB::ReadHeader(CFile* file, const char* options)
     m_headerSize = ReadDword(file);
     if (m_headerSize == kCoreHeaderSize)
         return ReadCoreHeader(file);
-    if (IsInfoHeaderSize(m_headerSize))
+    if (IsInfoHeaderSize(m_headerSize) || IsExtendedHeaderSize(m_headerSize))
         return ReadInfoHeader(file);
-    UpdateSizes();
-    return 0;
+    return kUnknownHeaderSize;
 }
 
 int _TDIB::ReadCoreHeader(CFile* file)
@@ -124,14 +129,16 @@ int _TDIB::ReadCoreHeader(CFile* file)
     m_colorCount = ColorCountFor(bitCount);
     m_hasMasks = FALSE;
     UpdateSizes();
-    return StreamCouldFill(file) ? 0 : 1;
+    return 0;
 }
 
 int _TDIB::ReadInfoHeader(CFile* file)
 {
-    // The fields after the size, as far as the header reaches; the others read as 0.
+    // The fields after the size, as far as the header reaches; the others read as 0. Of an
+    // extended header only the 40-byte part is read, which leaves the stream at its masks.
     BYTE fields[kLongestInfoHeader - 4] = {};
-    ReadZeroFilled(file, fields, m_headerSize - 4);
+    const DWORD headerRead = IsExtendedHeaderSize(m_headerSize) ? kInfo40HeaderSize : m_headerSize;
+    ReadZeroFilled(file, fields, headerRead - 4);
     const auto width = static_cast<LONG>(LoadLE32(fields));
     const auto height = static_cast<LONG>(LoadLE32(fields + 4));
     const WORD planes = LoadLE16(fields + 8);
@@ -163,12 +170,5 @@ int _TDIB::ReadInfoHeader(CFile* file)
     m_headerKind = 2;
     m_hasMasks = compression == BI_BITFIELDS;
     UpdateSizes();
-    return StreamCouldFill(file) ? 0 : 1;
-}
-
-bool _TDIB::StreamCouldFill(const CFile* file) const
-{
-    const bool runLength = m_compression == BI_RLE8 || m_compression == BI_RLE4;
-    const ULONGLONG expansion = runLength ? kRunLengthExpansion : 1;
-    return m_blockSize <= kBlockBytesBeyondStream + file->GetLength() * expansion;
+    return 0;
 }

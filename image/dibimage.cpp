@@ -38,6 +38,9 @@ QImage InPlace(const _TDIB& dib, QImage::Format format)
 QImage Unpack4Bit(const _TDIB& dib)
 {
     QImage image(dib.m_width, dib.m_height, QImage::Format_Indexed8);
+    // The toolkit refuses images beyond its own limits; there is nothing to write into then.
+    if (image.isNull())
+        return image;
     const BYTE* row = dib.m_bits;
     for (int y = 0; y < dib.m_height; ++y, row += dib.RowBytes()) {
         uchar* out = image.scanLine(y);
@@ -48,8 +51,9 @@ QImage Unpack4Bit(const _TDIB& dib)
     return image;
 }
 
-// One colour channel scaled to 0..255. Any mask works: an empty one gives 0, and the arithmetic
-// is wide enough for a mask of all ones.
+// One colour channel scaled to 0..255: a field of 8 bits or more gives its top 8 bits, a narrower
+// one is repeated from its high bits down, so that a full field is 255 whatever its width. The
+// field reaches from the mask's lowest to its highest set bit; an empty mask gives 0.
 int Channel(DWORD pixel, DWORD mask)
 {
     if (mask == 0)
@@ -57,14 +61,24 @@ int Channel(DWORD pixel, DWORD mask)
     int shift = 0;
     while (((mask >> shift) & 1) == 0)
         ++shift;
-    const std::uint64_t largest = mask >> shift;
-    const std::uint64_t value = (pixel & mask) >> shift;
-    return static_cast<int>(value * 255 / largest);
+    int width = 0;
+    while (width < 32 - shift && (mask >> shift >> width) != 0)
+        ++width;
+    const DWORD value = (pixel & mask) >> shift;
+    if (width >= 8)
+        return static_cast<int>(value >> (width - 8));
+    int result = 0;
+    int bits = 0;
+    for (; bits < 8; bits += width)
+        result = result << width | static_cast<int>(value);
+    return result >> (bits - 8);
 }
 
 QImage ConvertMasked(const _TDIB& dib, const DWORD* masks)
 {
     QImage image(dib.m_width, dib.m_height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     const int bytesPerPixel = dib.m_bitCount / 8;
     const BYTE* row = dib.m_bits;
     for (int y = 0; y < dib.m_height; ++y, row += dib.RowBytes()) {

@@ -5,11 +5,15 @@
 
 #include "dibsizes.h"
 #include "dibstructs.h"
+#include "picturelimit.h"
 #include "redblueswap.h"
 
+#include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 
 #include <jpeglib.h>
 
@@ -23,17 +27,30 @@ enum LoaderMessage
 {
     kPictureTooLarge = 1000,
     kTooManyScans,
+    kTooMuchWork,
 };
 const char* const kLoaderMessages[] = {
     "Picture of %d x %d pixels exceeds the limit of %d pixels",
     "Progressive picture has more than %d scans",
+    "Scan %d would take the decoding beyond the %d units of work its file allows",
 };
+constexpr std::uint64_t kPixelLimitWithoutFuzzing = std::uint64_t{1} << 25;
+constexpr std::uint64_t kLargestFileCounted = std::uint64_t{1} << 32;
 
 // The library's standard error manager immediately followed by the recovery point.
 struct ErrorManager
 {
     jpeg_error_mgr manager;
     std::jmp_buf recovery;
+};
+
+// The library's progress manager immediately followed by the work counted so far.
+struct WorkMeter
+{
+    jpeg_progress_mgr manager;
+    std::uint64_t budget;
+    std::uint64_t spent;
+    int countedScans;
 };
 
 struct BlockForm
@@ -65,20 +82,59 @@ void RaiseError(j_common_ptr info, int code, int first, int second = 0, int thir
     (*info->err->error_exit)(info);
 }
 
-// Progress hook: the library calls it between pieces of input, also between scans.
-void StopAfterScanLimit(j_common_ptr info)
+std::uint64_t BlocksOf(const jpeg_component_info& component)
 {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kJpegScanLimit)
-        RaiseError(info, kTooManyScans, kJpegScanLimit);
+    return std::uint64_t{component.width_in_blocks} * component.height_in_blocks;
+}
+
+void Spend(j_decompress_ptr info, std::uint64_t units)
+{
+    auto* meter = reinterpret_cast<WorkMeter*>(info->progress);
+    meter->spent += units;
+    if (meter->spent > meter->budget)
+        RaiseError(reinterpret_cast<j_common_ptr>(info), kTooMuchWork, info->input_scan_number,
+                   static_cast<int>(std::min<std::uint64_t>(meter->budget, INT_MAX)));
+}
+
+// Counts the work of the scan whose header the library has read last, before its data is
+// decoded; refuses it beyond the scan limit or the work budget.
+void CountNewScan(j_decompress_ptr info)
+{
+    auto* meter = reinterpret_cast<WorkMeter*>(info->progress);
+    if (info->input_scan_number <= meter->countedScans)
+        return;
+    meter->countedScans = info->input_scan_number;
+    if (info->input_scan_number > kJpegScanLimit)
+        RaiseError(reinterpret_cast<j_common_ptr>(info), kTooManyScans, kJpegScanLimit);
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info->comps_in_scan; ++i)
+        blocks += BlocksOf(*info->cur_comp_info[i]);
+    Spend(info, blocks);
+}
+
+// Progress hook: the library calls it between pieces of input, and so after each scan header
+// before that scan's data.
+void WatchScans(j_common_ptr info)
+{
+    CountNewScan(reinterpret_cast<j_decompress_ptr>(info));
+}
+
+// Every block of every component is converted once into the picture, whatever the scans.
+void CountOutput(j_decompress_ptr info)
+{
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info->num_components; ++i)
+        blocks += BlocksOf(info->comp_info[i]);
+    Spend(info, kOutputBlockWork * blocks);
 }
 
 // Before decompression starts: a progressive picture gets its whole coefficient buffer there.
 void RefuseOversizedPicture(j_decompress_ptr info)
 {
-    if (std::uint64_t{info->image_width} * info->image_height > kJpegPixelLimit)
+    if (!WithinPixelLimit(info->image_width, info->image_height))
         RaiseError(reinterpret_cast<j_common_ptr>(info), kPictureTooLarge,
                    static_cast<int>(info->image_width), static_cast<int>(info->image_height),
-                   static_cast<int>(kJpegPixelLimit));
+                   static_cast<int>(kPicturePixelLimit));
 }
 
 std::optional<BlockForm> FormFor(J_COLOR_SPACE space)
@@ -139,6 +195,9 @@ void DecodeInto(j_decompress_ptr info, std::FILE* file, HGLOBAL volatile* block)
     jpeg_stdio_src(info, file);
     jpeg_read_header(info, TRUE);
     RefuseOversizedPicture(info);
+    // Before the library allocates for the picture and decodes the first scan.
+    CountOutput(info);
+    CountNewScan(info);
     jpeg_start_decompress(info);
 
     const auto form = FormFor(info->out_color_space);
@@ -163,11 +222,17 @@ void DecodeInto(j_decompress_ptr info, std::FILE* file, HGLOBAL volatile* block)
     jpeg_finish_decompress(info);
 }
 
+std::uint64_t FileBytes(std::FILE* file)
+{
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
 HGLOBAL Decode(std::FILE* file)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
-    jpeg_progress_mgr progress{};
+    WorkMeter meter{{}, JpegWorkBudget(FileBytes(file)), 0, 0};
     // Set after the recovery point and read after a jump back to it.
     HGLOBAL volatile block = nullptr;
 
@@ -175,7 +240,7 @@ HGLOBAL Decode(std::FILE* file)
     errors.manager.error_exit = ExitToRecovery;
     errors.manager.addon_message_table = kLoaderMessages;
     errors.manager.first_addon_message = kPictureTooLarge;
-    errors.manager.last_addon_message = kTooManyScans;
+    errors.manager.last_addon_message = kTooMuchWork;
     if (setjmp(errors.recovery)) {
         jpeg_destroy_decompress(&info);
         if (block != nullptr)
@@ -183,8 +248,8 @@ HGLOBAL Decode(std::FILE* file)
         return nullptr;
     }
     jpeg_create_decompress(&info);
-    progress.progress_monitor = StopAfterScanLimit;
-    info.progress = &progress;
+    meter.manager.progress_monitor = WatchScans;
+    info.progress = &meter.manager;
     DecodeInto(&info, file, &block);
     jpeg_destroy_decompress(&info);
     if (block != nullptr)
@@ -193,6 +258,13 @@ HGLOBAL Decode(std::FILE* file)
 }
 
 } // namespace
+
+std::uint64_t JpegWorkBudget(std::uint64_t fileBytes)
+{
+    const std::uint64_t bytes = std::min(fileBytes, kLargestFileCounted);
+    return std::max(kPhotoWork, kWorkPerFileByte * bytes) * kPicturePixelLimit /
+           kPixelLimitWithoutFuzzing;
+}
 
 HGLOBAL load_JPEG_DIB(const char* path)
 {

@@ -64,6 +64,12 @@ BOOL CFile::Open(const char* fileName, UINT openFlags)
     m_descriptor = ::open(fileName, OpenFlagsFor(openFlags), 0666);
     if (m_descriptor < 0)
         return FALSE;
+    // A directory opens for reading on Linux but cannot be read; Windows refuses to open it.
+    struct stat status;
+    if (::fstat(m_descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        Close();
+        return FALSE;
+    }
     m_fileName = fileName;
     return TRUE;
 }

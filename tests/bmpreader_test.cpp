@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,19 +90,40 @@ std::string CutShort(std::string bytes, std::size_t missing)
     return bytes;
 }
 
-// Run-length data of 4-pixel rows ending in one end-of-bitmap code: the smallest data that
-// fills any height.
-BmpFile Rle8EndOfBitmapOnly(int height)
+std::string Repeated(const std::string& code, std::size_t times)
 {
-    return RunLengthBmp(4, height, 8, std::string("\0\1", 2));
+    std::string codes;
+    for (std::size_t i = 0; i < times; ++i)
+        codes += code;
+    return codes;
 }
 
-// 24-bit picture 1 pixel wide (4-byte rows) with extra pixel bytes in the file.
-BmpFile Plain24WithDataBytes(int height, std::size_t dataBytes)
+const std::string kEndOfLine("\0\0", 2);
+const std::string kEndOfBitmap("\0\1", 2);
+
+// A blank run-length picture: one end-of-line code per row, or a single end-of-bitmap code.
+BmpFile BlankRunLength(int width, int height, std::uint16_t bitCount, bool endOfLinePerRow)
 {
-    BmpFile bmp = PlainBmp(1, height, 24);
-    bmp.pixels = PatternBytes(dataBytes);
+    return RunLengthBmp(width, height, bitCount,
+                        endOfLinePerRow
+                            ? Repeated(kEndOfLine, static_cast<std::size_t>(height)) + kEndOfBitmap
+                            : kEndOfBitmap);
+}
+
+// The header alone, as a file that declares a picture and holds none of its pixels.
+BmpFile HeaderOnly(int width, int height, std::uint16_t bitCount)
+{
+    BmpFile bmp;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.bitCount = bitCount;
     return bmp;
+}
+
+std::string CutInHalf(const BmpFile& bmp)
+{
+    const std::string whole = BuildBmp(bmp);
+    return CutShort(whole, bmp.pixels.size() / 2);
 }
 
 struct ResultCase
@@ -122,10 +146,7 @@ TEST_P(ReadResult, GivesTheCodeAndKeepsWhatItHasAtThatMoment)
     EXPECT_EQ(dib.m_hBlock != nullptr, GetParam().keepsBlock);
 }
 
-// Block sizes: 24-bit, 1 pixel wide: 40 + 4 × height. The stream could fill 1076 bytes beyond
-// its length of 54 + data bytes, so with 2 data bytes 273 rows (1132 bytes) just fit and with 1
-// data byte they do not. Run-length data 2 bytes long in a 1080-byte file fills up to
-// 1076 + 128 × 1080 bytes: 34563 rows of 4 bytes with the 1064 bytes of header and table.
+// 8192 × 4096 is a picture of exactly the pixel limit, 8283 × 4051 the smallest one pixel beyond.
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadResult,
     testing::Values(
@@ -182,22 +203,41 @@ INSTANTIATE_TEST_SUITE_P(
             BuildBmp(With(PlainBmp(1, 1, 8), [](BmpFile& bmp) { bmp.colorsUsed = 0x80000001; })),
             nullptr, 1, false},
         ResultCase{
-            "ColourTableTheFileCannotFill",
-            BuildBmp(With(PlainBmp(1, 1, 8), [](BmpFile& bmp) { bmp.colorsUsed = 0x01000000; })),
-            nullptr, 1, false},
-        ResultCase{
-            "PixelsTheFileCannotFill",
+            "PixelsBeyondTheLimit",
             BuildBmp(With(PlainBmp(1, 1, 8), [](BmpFile& bmp) { bmp.width = bmp.height = 40000; })),
             nullptr, 1, false},
-        ResultCase{"PlainAtTheFillBound", BuildBmp(Plain24WithDataBytes(273, 2)), nullptr, 7, true},
-        ResultCase{"PlainOneByteBeyondTheFillBound", BuildBmp(Plain24WithDataBytes(273, 1)),
+        ResultCase{"Plain24OnePixelBeyondTheLimit", BuildBmp(HeaderOnly(8283, 4051, 24)), nullptr,
+                   1, false},
+        ResultCase{"Rle8AtThePixelLimit", BuildBmp(BlankRunLength(8192, 4096, 8, false)), nullptr,
+                   0, true},
+        ResultCase{"Rle8OnePixelBeyondTheLimit", BuildBmp(BlankRunLength(8283, 4051, 8, false)),
                    nullptr, 1, false},
-        ResultCase{"RunLengthAtTheFillBound", BuildBmp(Rle8EndOfBitmapOnly(34563)), nullptr, 0,
+        ResultCase{
+            "ColourTableAtTheLimit",
+            BuildBmp(With(PlainBmp(1, 1, 8), [](BmpFile& bmp) { bmp.colorsUsed = 1u << 25; })),
+            nullptr, 0, true},
+        ResultCase{"ColourTableBeyondTheLimit",
+                   BuildBmp(With(PlainBmp(1, 1, 8),
+                                 [](BmpFile& bmp) { bmp.colorsUsed = (1u << 25) + 1; })),
+                   nullptr, 1, false},
+        ResultCase{"Rle8Blank4000x3000EndOfLinePerRow",
+                   BuildBmp(BlankRunLength(4000, 3000, 8, true)), nullptr, 0, true},
+        ResultCase{"Rle8Blank4000x3000EndOfBitmapOnly",
+                   BuildBmp(BlankRunLength(4000, 3000, 8, false)), nullptr, 0, true},
+        ResultCase{"Rle8Blank640x480", BuildBmp(BlankRunLength(640, 480, 8, true)), nullptr, 0,
                    true},
-        ResultCase{"RunLengthOneRowBeyondTheFillBound", BuildBmp(Rle8EndOfBitmapOnly(34564)),
-                   nullptr, 1, false},
+        ResultCase{"Rle4Blank4000x3000EndOfBitmapOnly",
+                   BuildBmp(BlankRunLength(4000, 3000, 4, false)), nullptr, 0, true},
+        ResultCase{"Plain24CutInHalf", CutInHalf(PlainBmp(40, 30, 24)), nullptr, 7, true},
+        ResultCase{"CorePixelsCutInHalf", CutInHalf(PlainBmp(40, 30, 24, 12)), nullptr, 0, true},
+        ResultCase{"CoreHeaderCutShort", BuildBmp(PlainBmp(2, 2, 8, 12)).substr(0, 20), nullptr, 6,
+                   false},
         ResultCase{"Header108", BuildBmp(PlainBmp(2, 2, 8, 108)), nullptr, 0, true},
         ResultCase{"Header124", BuildBmp(PlainBmp(2, 2, 24, 124)), nullptr, 0, true},
+        ResultCase{"TopDownHeader124", BuildBmp(PlainBmp(2, -2, 24, 124)), nullptr, 1, false},
+        ResultCase{"HeaderSize13", BuildBmp(PlainBmp(2, 2, 24, 13)), nullptr, 11, false},
+        ResultCase{"HeaderSize100", BuildBmp(PlainBmp(2, 2, 24, 100)), nullptr, 11, false},
+        ResultCase{"HeaderSize128", BuildBmp(PlainBmp(2, 2, 24, 128)), nullptr, 11, false},
         ResultCase{"ColourCountAbove256",
                    BuildBmp(With(PlainBmp(2, 2, 8),
                                  [](BmpFile& bmp) {
@@ -281,16 +321,39 @@ TEST_F(BmpReader, ShortInfoHeaderWithoutCompressionOrColours)
     EXPECT_EQ(PixelsOf(dib), bmp.pixels);
 }
 
-TEST_F(BmpReader, UnknownHeaderSizesGiveAnEmptyPicture)
+TEST_F(BmpReader, Header108KeepsTheBitfieldMasksItHolds)
 {
-    for (const std::uint32_t size : {108u, 124u, 13u}) {
-        _TDIB dib(nullptr);
-        ASSERT_EQ(ReadFrom(dib, BuildBmp(PlainBmp(4, 4, 24, size))), 0) << size;
-        EXPECT_EQ(dib.m_width, 0) << size;
-        EXPECT_EQ(dib.m_height, 0) << size;
-        EXPECT_EQ(dib.m_imageSize, 0u) << size;
-        EXPECT_EQ(GlobalSize(dib.m_hBlock), 40u) << size;
-    }
+    BmpFile bmp = PlainBmp(3, 2, 16, 108);
+    bmp.compression = 3;
+    bmp.masks = {0xF800, 0x07E0, 0x001F};
+    _TDIB dib(nullptr);
+    ASSERT_EQ(ReadFrom(dib, BuildBmp(bmp)), 0);
+    EXPECT_EQ(dib.m_headerSize, 108u);
+    EXPECT_FALSE(dib.m_isInfo40);
+    EXPECT_EQ(dib.m_headerKind, 2);
+    EXPECT_EQ(dib.m_width, 3);
+    EXPECT_EQ(dib.m_height, 2);
+    EXPECT_EQ(dib.m_info->bmiHeader.biSize, 40u);
+    EXPECT_EQ(dib.m_info->bmiHeader.biCompression, 3u);
+    EXPECT_EQ(dib.m_masks[0], 0xF800u);
+    EXPECT_EQ(dib.m_masks[1], 0x07E0u);
+    EXPECT_EQ(dib.m_masks[2], 0x001Fu);
+    EXPECT_EQ(PixelsOf(dib), bmp.pixels);
+}
+
+TEST_F(BmpReader, Header124ReadsTheTableAfterTheWholeHeaderAndPixelsAtTheirOffset)
+{
+    BmpFile bmp = PlainBmp(5, 3, 8, 124);
+    bmp.colorsUsed = 3;
+    bmp.palette = {0x102030, 0x405060, 0x708090};
+    bmp.bitsOffset = 14 + 124 + 12 + 20;
+    _TDIB dib(nullptr);
+    ASSERT_EQ(ReadFrom(dib, BuildBmp(bmp)), 0);
+    EXPECT_EQ(dib.m_colorCount, 3);
+    EXPECT_EQ(ColorAt(dib, 0), 0x102030u);
+    EXPECT_EQ(ColorAt(dib, 2), 0x708090u);
+    EXPECT_EQ(dib.m_bits - reinterpret_cast<BYTE*>(dib.m_info), 40 + 12);
+    EXPECT_EQ(PixelsOf(dib), bmp.pixels);
 }
 
 TEST_F(BmpReader, ReadingAgainReplacesTheBlock)
@@ -545,5 +608,138 @@ TEST_F(BmpReader, LoadReportsAMissingFileAndClosesEveryFileItOpens)
     EXPECT_EQ(dib.Load((dir / "good.bmp").string().c_str()), 0);
     EXPECT_EQ(OpenDescriptors(), open);
 }
+
+TEST_F(BmpReader, LoadOfADirectoryReportsThatItCannotOpenIt)
+{
+    TempDir dir;
+    _TDIB dib(nullptr);
+    EXPECT_EQ(dib.Load(dir.Path().string().c_str()), 8);
+    EXPECT_EQ(dib.m_hBlock, nullptr);
+}
+
+TEST_F(BmpReader, OptionsHoldEvenWhenTheHeaderStepFails)
+{
+    std::string gif = "GIF89a";
+    CMemFile file(reinterpret_cast<BYTE*>(gif.data()), static_cast<UINT>(gif.size()));
+    _TDIB dib(nullptr);
+    EXPECT_EQ(dib.ReadHeader(&file, "INV,invb"), 5);
+    EXPECT_TRUE(dib.m_invertColors);
+    EXPECT_TRUE(dib.m_invertBits);
+    EXPECT_EQ(dib.Read(&file, "inv"), 5);
+    EXPECT_TRUE(dib.m_invertColors);
+    EXPECT_FALSE(dib.m_invertBits);
+}
+
+// A stream whose reads fail from a given position on, as a file on a failing disk does.
+class StreamFailingFrom : public CMemFile
+{
+public:
+    StreamFailingFrom(std::string& bytes, ULONGLONG failFrom)
+        : CMemFile(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()))
+        , m_failFrom(failFrom)
+    {}
+
+    UINT Read(void* buffer, UINT count) override
+    {
+        if (GetPosition() >= m_failFrom)
+            throw CFileException(CFileException::hardIO, EIO, "failing stream");
+        return CMemFile::Read(buffer, count);
+    }
+
+private:
+    ULONGLONG m_failFrom;
+};
+
+TEST_F(BmpReader, ReadFailingInTheMiddleOfRunLengthDataReachesTheCaller)
+{
+    // One-pixel runs over 40000 bytes of codes: the second 16 KiB piece cannot be read.
+    const int width = 20000;
+    std::string bytes =
+        BuildBmp(RunLengthBmp(width, 1, 8, Repeated(std::string("\1\x42", 2), 20000)));
+    const ULONGLONG bitsOffset = LE32At(bytes, 10);
+    StreamFailingFrom stream(bytes, bitsOffset + 16384);
+    _TDIB dib(nullptr);
+    EXPECT_THROW(dib.Read(&stream, nullptr), CFileException);
+    ASSERT_NE(dib.m_hBlock, nullptr) << "the partly filled block stays with the object";
+    EXPECT_EQ(PixelsOf(dib).substr(0, 8192), std::string(8192, '\x42'));
+    EXPECT_EQ(PixelsOf(dib).substr(8192), std::string(width - 8192, '\0'));
+}
+
+constexpr char kSecret[] = "SECRET-IN-FREED-MEMORY";
+
+// Frees a few heap chunks of the given size filled with the secret, so that the next blocks of
+// that size are likely to be served from them.
+void LeaveSecretsInFreedMemory(std::size_t size)
+{
+    std::vector<char*> chunks;
+    for (int i = 0; i < 4; ++i) {
+        auto* chunk = static_cast<char*>(std::malloc(size));
+        for (std::size_t at = 0; at < size; ++at)
+            chunk[at] = kSecret[at % (sizeof kSecret - 1)];
+        chunks.push_back(chunk);
+    }
+    for (char* chunk : chunks)
+        std::free(chunk);
+}
+
+struct LeakCase
+{
+    const char* name;
+    std::string bytes;
+};
+PRINT_ROW_AS_NAME(LeakCase)
+
+class NoOldHeapContents : public NoLiveBlocksWithParam<LeakCase>
+{};
+
+// The bytes the file does not supply are 0 in the block and in the file written from it.
+TEST_P(NoOldHeapContents, ReachTheBlockOrTheWrittenFile)
+{
+    DWORD blockSize = 0;
+    {
+        _TDIB probe(nullptr);
+        ReadFrom(probe, GetParam().bytes);
+        blockSize = probe.m_blockSize;
+    }
+    ASSERT_NE(blockSize, 0u);
+    LeaveSecretsInFreedMemory(blockSize);
+    _TDIB dib(nullptr);
+    ReadFrom(dib, GetParam().bytes);
+    ASSERT_NE(dib.m_hBlock, nullptr);
+    TempDir dir;
+    const std::string path = (dir / "written.bmp").string();
+    {
+        CFile out;
+        ASSERT_TRUE(out.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_EQ(dib.WriteBMP(&out, dib.m_hBlock), 0);
+    }
+    const std::string written = ReadFile(path);
+    EXPECT_EQ(written.size(), 14u + blockSize);
+    EXPECT_EQ(written.find("SECRET"), std::string::npos);
+}
+
+// RLE8 codes of an 8 × 4 picture in rows of one run each, without the closing end-of-bitmap.
+std::string Rle8RowsWithoutEnd()
+{
+    return Repeated(std::string("\x08\x11\0\0", 4), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoOldHeapContents,
+    testing::Values(
+        LeakCase{"Rle8EndingAfterOneRun",
+                 BuildBmp(RunLengthBmp(16, 16, 8, std::string("\x02\x11", 2)))},
+        LeakCase{
+            "Rle8PixelOffsetPastTheEnd",
+            WithBitsOffsetField(BuildBmp(RunLengthBmp(16, 16, 8, Rle8RowsWithoutEnd())), 5000)},
+        LeakCase{"Plain24WithColoursUsed200",
+                 BuildBmp(With(PlainBmp(4, 2, 24), [](BmpFile& bmp) { bmp.colorsUsed = 200; }))},
+        LeakCase{"InfoColourTableCutShort", BuildBmp(PlainBmp(4, 2, 8)).substr(0, 14 + 40 + 100)},
+        LeakCase{"CorePixels100BytesShort", CutShort(BuildBmp(PlainBmp(40, 10, 24, 12)), 100)},
+        LeakCase{"Rle8OnAHeaderOf24Bits", BuildBmp(With(RunLengthBmp(8, 4, 8, Rle8RowsWithoutEnd()),
+                                                        [](BmpFile& bmp) { bmp.bitCount = 24; }))},
+        LeakCase{"Rle4EndingAfterOneRun",
+                 BuildBmp(RunLengthBmp(16, 16, 4, std::string("\x02\x11", 2)))}),
+    RowName());
 
 } // namespace

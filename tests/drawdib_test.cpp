@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,7 +128,57 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"AllOnesMasks",
                   TwoByTwo(32, Bytes({0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0x80, 0, 0, 0, 0}),
                            {}, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}),
-                  {kBlack, kWhite, qRgb(127, 127, 127), kBlack}}),
+                  {kBlack, kWhite, qRgb(128, 128, 128), kBlack}}),
+    RowName());
+
+// One pixel drawn through masks: every field scaled to 8 bits by repeating its high bits.
+struct BitfieldCase
+{
+    const char* name;
+    std::uint16_t bitCount;
+    std::vector<std::uint32_t> masks;
+    std::uint32_t pixel;
+    QRgb painted;
+};
+PRINT_ROW_AS_NAME(BitfieldCase)
+
+class DrawBitfields : public NoLiveBlocksWithParam<BitfieldCase>
+{};
+
+TEST_P(DrawBitfields, ScalesEachFieldToEightBits)
+{
+    const BitfieldCase& row = GetParam();
+    BmpFile layout;
+    layout.bitCount = row.bitCount;
+    layout.compression = 3;
+    layout.masks = row.masks;
+    for (int i = 0; i < 4; ++i)
+        layout.pixels += static_cast<char>(i < row.bitCount / 8 ? row.pixel >> (8 * i) : 0);
+    const _TDIB dib(MakeDibBlock(layout));
+    QImage canvas = Canvas(1, 1);
+    ASSERT_EQ(Draw(canvas, dib, QRect(0, 0, 1, 1), QRect(0, 0, 1, 1)), TRUE);
+    EXPECT_EQ(canvas.pixel(0, 0), row.painted)
+        << std::hex << qRed(canvas.pixel(0, 0)) << " " << qGreen(canvas.pixel(0, 0)) << " "
+        << qBlue(canvas.pixel(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, DrawBitfields,
+    testing::Values(
+        BitfieldCase{"FiveBitsFull", 16, {0x7C00, 0x03E0, 0x001F}, 0x7C1F, qRgb(255, 0, 255)},
+        BitfieldCase{"FiveBitsHalf", 16, {0x7C00, 0x03E0, 0x001F}, 0x4000, qRgb(132, 0, 0)},
+        BitfieldCase{"SixBitsGreen", 16, {0xF800, 0x07E0, 0x001F}, 0x07E0, qRgb(0, 255, 0)},
+        BitfieldCase{"SixBitsGreenHalf", 16, {0xF800, 0x07E0, 0x001F}, 0x0400, qRgb(0, 130, 0)},
+        BitfieldCase{"TwoBits", 16, {0x30, 0x0C, 0x03}, 0x39, qRgb(255, 170, 85)},
+        BitfieldCase{"ThreeBits", 16, {0x1C0, 0x038, 0x007}, 0x1E1, qRgb(255, 146, 36)},
+        BitfieldCase{
+            "TenBits", 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, 0x3FF80003, qRgb(255, 128, 0)},
+        BitfieldCase{"ElevenElevenTen",
+                     32,
+                     {0xFFE00000, 0x001FFC00, 0x000003FF},
+                     0xFFF003FF,
+                     qRgb(255, 128, 255)},
+        BitfieldCase{"OneBit", 16, {0x4, 0x2, 0x1}, 0x5, qRgb(255, 0, 255)}),
     RowName());
 
 class DrawDib : public NoLiveBlocks
@@ -227,6 +278,37 @@ TEST_F(DrawDib, DrawsNothingWithoutAPictureAPainterOrACopyOperation)
     EXPECT_EQ(DrawDIB(&painter, &rect, &rect, &picture, 0x00660046), FALSE);
     painter.end();
     EXPECT_EQ(canvas, Canvas(2, 2));
+}
+
+// A block of the header and a zero-filled pixel area, for pictures too large to build as bytes.
+HGLOBAL WideBlock(std::int32_t width, std::uint16_t bitCount, std::uint32_t colours)
+{
+    const std::size_t stride =
+        (std::size_t{bitCount} * static_cast<std::size_t>(width) + 31) / 32 * 4;
+    const std::size_t size = 40 + 4 * std::size_t{colours} + stride;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(block));
+    header->biSize = 40;
+    header->biWidth = width;
+    header->biHeight = 1;
+    header->biPlanes = 1;
+    header->biBitCount = bitCount;
+    header->biClrUsed = colours;
+    GlobalUnlock(block);
+    return block;
+}
+
+TEST_F(DrawDib, DrawsNothingWhenTheToolkitRefusesTheConvertedImage)
+{
+    const _TDIB fourBits(WideBlock(268435456, 4, 16));
+    const _TDIB sixteenBits(WideBlock(67108864, 16, 0));
+    ASSERT_NE(fourBits.m_hBlock, nullptr);
+    ASSERT_NE(sixteenBits.m_hBlock, nullptr);
+    QImage canvas = Canvas(4, 4);
+    const QRect dest(0, 0, 4, 4);
+    EXPECT_EQ(Draw(canvas, fourBits, dest, QRect(0, 0, fourBits.m_width, 1)), FALSE);
+    EXPECT_EQ(Draw(canvas, sixteenBits, dest, QRect(0, 0, sixteenBits.m_width, 1)), FALSE);
+    EXPECT_EQ(canvas, Canvas(4, 4));
 }
 
 TEST_F(DrawDib, PaintsEightTwentyFourAndThirtyTwoBitPixelsFromTheBlockInPlace)

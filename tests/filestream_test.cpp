@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -92,6 +94,19 @@ TEST(File, OpenFailsForAMissingFileAndWritingAReadOnlyFileThrows)
     CFile readOnly;
     ASSERT_TRUE(readOnly.Open((dir / "present").string().c_str(), CFile::modeRead));
     EXPECT_THROW(readOnly.Write("y", 1), CFileException);
+}
+
+TEST(File, OpenRefusesADirectoryAndLeavesNoDescriptorOpen)
+{
+    TempDir dir;
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = openDescriptors();
+    CFile directory;
+    EXPECT_FALSE(directory.Open(dir.Path().string().c_str(), CFile::modeRead));
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 } // namespace

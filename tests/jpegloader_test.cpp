@@ -1,6 +1,6 @@
 // The JPEG loader on files written by libjpeg's own compressor: the blocks it makes, the files
 // it refuses (each with its line on stderr, no block left alive and no file left open), and the
-// pixel and scan limits, each tested at the limit and one beyond.
+// pixel and scan limits and the work budget, each tested at the limit and one beyond.
 #include "jpegedits.h"
 #include "jpegloader.h"
 #include "jpegwriter.h"
@@ -39,6 +39,32 @@ std::string Pattern(JpegColor color, int width, int height, bool progressive = f
 {
     return EncodeJpeg(color, width, height, GradientPattern(width, height, ComponentsOf(color)),
                       {90, progressive});
+}
+
+std::string Encoded(JpegColor color, int width, int height, const JpegEncoding& encoding)
+{
+    return EncodeJpeg(color, width, height, GradientPattern(width, height, ComponentsOf(color)),
+                      encoding);
+}
+
+std::string WithRestartEveryMcu()
+{
+    return Encoded(JpegColor::Rgb, 48, 16, {90, false, false, 1});
+}
+
+// A colour picture (4:2:0) of 4096 × height pixels in a file of a few hundred bytes: each row of
+// 16 pixels costs 1536 blocks of output and one scan, so 2928 rows fit the work budget a small
+// file has and 2944 do not.
+std::string SmallFileDeclaring4096Wide(int height)
+{
+    return WithDeclaredSize(Pattern(JpegColor::Rgb, 16, 16), 4096, height);
+}
+
+// A progressive grey picture of 4096 × 400 pixels (25600 blocks) with 100 scans in under 2 KB:
+// after its output and 50 scans the next one would go beyond the work budget.
+std::string SmallFileWithManyScans()
+{
+    return WithDeclaredSize(WithScanCount(Pattern(JpegColor::Grey, 8, 8, true), 100), 4096, 400);
 }
 
 class JpegLoader : public NoLiveBlocks
@@ -154,7 +180,7 @@ TEST_P(RefusedJpeg, GivesNullAndLeavesNothingBehind)
     EXPECT_EQ(OpenDescriptors(), open);
 }
 
-// 8283 × 4051 is the smallest picture of kJpegPixelLimit + 1 pixels.
+// 8283 × 4051 is the smallest picture of 2^25 + 1 pixels, one beyond the pixel limit.
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedJpeg,
     testing::Values(
@@ -175,7 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                     WithScanCount(Pattern(JpegColor::Grey, 16, 16, true), kJpegScanLimit + 1),
                     "Progressive picture has more than 100 scans"},
         RefusedCase{"ThousandsOfScans", WithScanCount(Pattern(JpegColor::Rgb, 16, 16, true), 3000),
-                    "more than 100 scans"}),
+                    "more than 100 scans"},
+        RefusedCase{"Precision12", WithSamplePrecision(Pattern(JpegColor::Grey, 8, 8), 12),
+                    "Unsupported JPEG data precision 12"},
+        RefusedCase{"TwoComponents", Encoded(JpegColor::Two, 16, 8, {}), ""},
+        RefusedCase{"ProgressiveCmyk", Pattern(JpegColor::Cmyk, 16, 8, true), ""},
+        RefusedCase{"CutAfterTheFrameHeader", CutAfterFrameHeader(Pattern(JpegColor::Rgb, 8, 8)),
+                    "missing SOS marker"},
+        RefusedCase{"SmallFileDeclaringThePixelLimit",
+                    WithDeclaredSize(Pattern(JpegColor::Grey, 8, 8), 8192, 4096),
+                    "Scan 1 would take the decoding beyond the 1406250 units of work"},
+        RefusedCase{"SmallFileOneMcuRowBeyondTheWorkBudget", SmallFileDeclaring4096Wide(2944),
+                    "Scan 1 would take the decoding beyond"},
+        RefusedCase{"SmallFileWhoseScansGoBeyondTheWorkBudget", SmallFileWithManyScans(),
+                    "Scan 51 would take the decoding beyond"}),
     RowName());
 
 struct AcceptedCase
@@ -218,8 +257,24 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"AtTheScanLimit",
                      WithScanCount(Pattern(JpegColor::Grey, 16, 16, true), kJpegScanLimit), 16, 16,
                      8},
-        AcceptedCase{"AtThePixelLimit",
-                     WithDeclaredSize(Pattern(JpegColor::Grey, 8, 8), 8192, 4096), 8192, 4096, 8}),
+        AcceptedCase{"ArithmeticBaseline", Encoded(JpegColor::Rgb, 24, 16, {90, false, true}), 24,
+                     16, 24},
+        AcceptedCase{"ArithmeticProgressive", Encoded(JpegColor::Grey, 24, 16, {90, true, true}),
+                     24, 16, 8},
+        AcceptedCase{"Tall1By65500Grey", Pattern(JpegColor::Grey, 1, 65500), 1, 65500, 8},
+        AcceptedCase{"Tall1By65500Colour", Pattern(JpegColor::Rgb, 1, 65500), 1, 65500, 24},
+        AcceptedCase{"Sampling422OddSize",
+                     Encoded(JpegColor::Rgb, 17, 13, {90, false, false, 0, 2, 1}), 17, 13, 24},
+        AcceptedCase{"RestartNumberWrong", WithWrongRestartNumber(WithRestartEveryMcu()), 48, 16,
+                     24},
+        AcceptedCase{"RestartMarkersSwapped", WithRestartMarkersSwapped(WithRestartEveryMcu()), 48,
+                     16, 24},
+        AcceptedCase{"SmallFileAtTheWorkBudget", SmallFileDeclaring4096Wide(2928), 4096, 2928, 24},
+        // 524288 blocks cost five units each: a file of 164 KB may cost that much.
+        AcceptedCase{
+            "AtThePixelLimit",
+            WithComments(WithDeclaredSize(Pattern(JpegColor::Grey, 8, 8), 8192, 4096), 164 * 1024),
+            8192, 4096, 8}),
     RowName());
 
 TEST_F(JpegLoader, CutShortFileKeepsTheRowsThatArrivedAndWarns)

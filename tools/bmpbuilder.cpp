@@ -6,6 +6,12 @@ namespace {
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kArrayHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kFirstExtendedHeaderSize = 108;
+
+bool MasksInsideHeader(const BmpFile& bmp)
+{
+    return bmp.headerSize >= kFirstExtendedHeaderSize;
+}
 
 std::string BitmapHeader(const BmpFile& bmp)
 {
@@ -28,6 +34,10 @@ std::string BitmapHeader(const BmpFile& bmp)
     AppendLE32(header, static_cast<std::uint32_t>(bmp.yPelsPerMeter));
     AppendLE32(header, bmp.colorsUsed);
     AppendLE32(header, 0); // important colours
+    if (MasksInsideHeader(bmp)) {
+        for (const std::uint32_t mask : bmp.masks)
+            AppendLE32(header, mask);
+    }
     header.resize(bmp.headerSize, '\0');
     return header;
 }
@@ -62,8 +72,10 @@ void AppendLE32(std::string& bytes, std::uint32_t value)
 std::string BuildBmp(const BmpFile& bmp, std::uint32_t streamOffset)
 {
     std::string body = BitmapHeader(bmp);
-    for (const std::uint32_t mask : bmp.masks)
-        AppendLE32(body, mask);
+    if (!MasksInsideHeader(bmp)) {
+        for (const std::uint32_t mask : bmp.masks)
+            AppendLE32(body, mask);
+    }
     body += ColorTable(bmp);
     const auto naturalOffset = static_cast<std::uint32_t>(kFileHeaderSize + body.size());
     const std::uint32_t bitsOffset = bmp.bitsOffset.value_or(naturalOffset);

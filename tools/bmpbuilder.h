@@ -18,7 +18,7 @@ struct BmpFile
     std::int32_t xPelsPerMeter = 0;
     std::int32_t yPelsPerMeter = 0;
     std::uint32_t colorsUsed = 0;
-    std::vector<std::uint32_t> masks;        // written right after the header when present
+    std::vector<std::uint32_t> masks;        // right after the header; inside it from 108 bytes
     std::vector<std::uint32_t> palette;      // 0xRRGGBB each; 3 bytes per entry after a core header
     std::string pixels;                      // the pixel data exactly as stored
     std::optional<std::uint32_t> bitsOffset; // default: right after the palette

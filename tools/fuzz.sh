@@ -9,10 +9,17 @@ seconds=${1:-60}
 install_missing $build_packages $test_packages
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
+# The seeds of a target: its own corpus, or the one of the reader whose pictures it draws.
+seeds_of() {
+    case $1 in
+    bmp_draw) echo fuzz/corpus/bmp ;;
+    *) echo "fuzz/corpus/$1" ;;
+    esac
+}
 for fuzzer in build/fuzz/fuzz/*_fuzzer; do
     name=$(basename "$fuzzer" _fuzzer)
     corpus=$(mktemp -d)
-    cp -r "fuzz/corpus/$name/." "$corpus/"
+    cp -r "$(seeds_of "$name")/." "$corpus/"
     echo "== $name: $seconds s"
     "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     rm -rf "$corpus"

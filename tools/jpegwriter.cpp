@@ -13,6 +13,8 @@ int ComponentsOf(JpegColor color)
         return 1;
     case JpegColor::Rgb:
         return 3;
+    case JpegColor::Two:
+        return 2;
     default:
         return 4;
     }
@@ -34,6 +36,7 @@ std::string EncodeJpeg(JpegColor color, int width, int height,
     info.input_components = ComponentsOf(color);
     info.in_color_space = color == JpegColor::Grey  ? JCS_GRAYSCALE
                           : color == JpegColor::Rgb ? JCS_RGB
+                          : color == JpegColor::Two ? JCS_UNKNOWN
                                                     : JCS_CMYK;
     jpeg_set_defaults(&info);
     if (color == JpegColor::Ycck)
@@ -41,6 +44,12 @@ std::string EncodeJpeg(JpegColor color, int width, int height,
     jpeg_set_quality(&info, encoding.quality, TRUE);
     if (encoding.progressive)
         jpeg_simple_progression(&info);
+    info.arith_code = encoding.arithmetic ? TRUE : FALSE;
+    info.restart_interval = static_cast<unsigned>(encoding.restartInterval);
+    if (encoding.lumaSamplingH != 0) {
+        info.comp_info[0].h_samp_factor = encoding.lumaSamplingH;
+        info.comp_info[0].v_samp_factor = encoding.lumaSamplingV;
+    }
     jpeg_start_compress(&info, TRUE);
     const std::size_t rowSamples =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);

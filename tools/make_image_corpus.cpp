@@ -18,23 +18,30 @@ namespace {
 
 using Seeds = std::vector<std::pair<std::string, std::string>>;
 
-std::string Jpeg(JpegColor color, int width, int height, bool progressive = false)
+std::string Jpeg(JpegColor color, int width, int height, const JpegEncoding& encoding = {})
 {
     return EncodeJpeg(color, width, height, GradientPattern(width, height, ComponentsOf(color)),
-                      {90, progressive});
+                      encoding);
 }
+
+constexpr JpegEncoding kProgressive{90, true};
+constexpr JpegEncoding kArithmetic{90, false, true};
+constexpr JpegEncoding kArithmeticProgressive{90, true, true};
+constexpr JpegEncoding kRestartEveryMcu{90, false, false, 1};
+constexpr JpegEncoding kSampling422{90, false, false, 0, 2, 1};
 
 Seeds JpegSeeds()
 {
     const std::string rgb = Jpeg(JpegColor::Rgb, 32, 48);
-    const std::string progressiveGrey = Jpeg(JpegColor::Grey, 8, 8, true);
+    const std::string progressiveGrey = Jpeg(JpegColor::Grey, 8, 8, kProgressive);
+    const std::string restarts = Jpeg(JpegColor::Rgb, 48, 16, kRestartEveryMcu);
     return {
         {"grey_3x2", Jpeg(JpegColor::Grey, 3, 2)},
         {"rgb_32x48", rgb},
         {"rgb_1x1", Jpeg(JpegColor::Rgb, 1, 1)},
         {"grey_65500x1",
          EncodeJpeg(JpegColor::Grey, 65500, 1, std::vector<std::uint8_t>(65500, 128))},
-        {"progressive_rgb", Jpeg(JpegColor::Rgb, 24, 16, true)},
+        {"progressive_rgb", Jpeg(JpegColor::Rgb, 24, 16, kProgressive)},
         {"progressive_grey", progressiveGrey},
         {"cmyk", Jpeg(JpegColor::Cmyk, 16, 8)},
         {"ycck", Jpeg(JpegColor::Ycck, 16, 8)},
@@ -46,6 +53,20 @@ Seeds JpegSeeds()
         {"scans_101", WithScanCount(progressiveGrey, 101)},
         {"scans_2000", WithScanCount(progressiveGrey, 2000)},
         {"not_a_jpeg", "GIF89a\1\0\1\0\0\0\0;"},
+        {"arithmetic_baseline", Jpeg(JpegColor::Rgb, 24, 16, kArithmetic)},
+        {"arithmetic_progressive", Jpeg(JpegColor::Rgb, 24, 16, kArithmeticProgressive)},
+        {"precision_12", WithSamplePrecision(Jpeg(JpegColor::Grey, 8, 8), 12)},
+        {"two_components", Jpeg(JpegColor::Two, 16, 8)},
+        {"progressive_cmyk", Jpeg(JpegColor::Cmyk, 16, 8, kProgressive)},
+        {"cut_after_frame_header", CutAfterFrameHeader(rgb)},
+        {"restart_number_wrong", WithWrongRestartNumber(restarts)},
+        {"restart_markers_swapped", WithRestartMarkersSwapped(restarts)},
+        {"grey_1x65500",
+         EncodeJpeg(JpegColor::Grey, 1, 65500, std::vector<std::uint8_t>(65500, 128))},
+        {"rgb_1x65500",
+         EncodeJpeg(JpegColor::Rgb, 1, 65500, std::vector<std::uint8_t>(3 * 65500, 200))},
+        {"sampling_422_17x13", Jpeg(JpegColor::Rgb, 17, 13, kSampling422)},
+        {"sampling_422_33x1", Jpeg(JpegColor::Rgb, 33, 1, kSampling422)},
     };
 }
 
@@ -165,6 +186,23 @@ Seeds BmpSeeds()
         {"compression_4",
          Bmp(Changed(PlainBmp(2, 2, 8), [](BmpFile& bmp) { bmp.compression = 4; }))},
         {"planes_2", Bmp(Changed(PlainBmp(2, 2, 8), [](BmpFile& bmp) { bmp.planes = 2; }))},
+        {"header_108_bitfields", Bmp(Changed(PlainBmp(3, 3, 16, 108),
+                                             [](BmpFile& bmp) {
+                                                 bmp.compression = 3;
+                                                 bmp.masks = {0x0030, 0x01C0, 0xFE00};
+                                             }))},
+        {"header_size_100", Bmp(PlainBmp(2, 2, 24, 100))},
+        {"rle8_ends_after_one_run", Bmp(RunLengthBmp(16, 16, 8, Codes({2, 0x11})))},
+        {"rle8_on_a_24bit_header", Bmp(Changed(RunLengthBmp(8, 4, 8, Codes({8, 0x11, 0, 0})),
+                                               [](BmpFile& bmp) { bmp.bitCount = 24; }))},
+        {"rle4_4000x3000_end_of_bitmap", Bmp(RunLengthBmp(4000, 3000, 4, Codes({0, 1})))},
+        {"colours_used_200_at_24bit",
+         Bmp(Changed(PlainBmp(4, 2, 24), [](BmpFile& bmp) { bmp.colorsUsed = 200; }))},
+        {"core_pixels_short",
+         [] {
+             const std::string file = Bmp(PlainBmp(40, 10, 24, 12));
+             return file.substr(0, file.size() - 100);
+         }()},
     };
 }
 
