@@ -89,7 +89,7 @@ void CBriskoDlg::SetUpLinks()
     static const LinkTexts kLinks[] = {
         {&CBriskoDlg::m_linkHome, "http://www.halvering.example/", "http://www.halvering.example/",
          "Halvering's Homepage"},
-        {&CBriskoDlg::m_linkPartner, "www.Vergleichsdach.example",
+        {&CBriskoDlg::m_linkPartner, "www.vergleichsdach.example",
          "http://www.vergleichsdach.example/", "www.vergleichsdach.example"},
         {&CBriskoDlg::m_linkMaker, "www.lumtrax.example", "http://www.lumtrax.example/",
          "Lumtrax Gmbh"},

@@ -61,6 +61,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnSysCommand(unsigned commandId);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
