@@ -15,5 +15,6 @@ constexpr std::size_t kMaxDraggedAddressBytes = 4096;
 std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes);
 
 // The address, cut to kMaxDraggedAddressBytes, as zero-terminated bytes under the format
-// CVemoLinkCtrl::s_cfURL and as a URL; no plain text.
+// CVemoLinkCtrl::s_cfURL and as a URL (text/uri-list). The program adds no plain text of its own;
+// on X11 the toolkit offers every URL list as text/plain and text/x-moz-url as well.
 std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address);

@@ -49,14 +49,14 @@ CVemoLinkCtrl::CVemoLinkCtrl()
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void CVemoLinkCtrl::Create(const QRect& rect, QWidget& parent, int id)
+bool CVemoLinkCtrl::Create(const char* windowName, unsigned style, const QRect& rect,
+                           QWidget* parent, int id)
 {
-    setParent(&parent);
-    setGeometry(rect);
-    setFocusPolicy(Qt::ClickFocus);
-    m_nID = id;
-    show();
+    const bool created = CreateChildWindow(*this, windowName, style, rect, parent);
+    if (created)
+        m_nID = id;
     Initialize();
+    return created;
 }
 
 bool CVemoLinkCtrl::SubclassDlgItem(int id, TemplateDialog& dialog)
@@ -107,7 +107,7 @@ bool CVemoLinkCtrl::event(QEvent* event)
 bool CVemoLinkCtrl::PreTranslateMessage(QEvent& event)
 {
     // A disabled control relays nothing, so its tip does not show.
-    if (!isEnabled())
+    if (IsDisabled())
         return false;
     m_toolTip.Activate(m_dwState & ToolTipOption);
     return m_toolTip.RelayEvent(*this, event);
@@ -130,7 +130,7 @@ void CVemoLinkCtrl::OnPaint()
         m_fontUnderline = FixedFont(*this, true);
     const QRect client = rect();
 
-    QColor colour = !isEnabled() ? m_crDisabled : (m_dwState & Visited) ? m_crVisited : m_crLink;
+    QColor colour = IsDisabled() ? m_crDisabled : (m_dwState & Visited) ? m_crVisited : m_crLink;
     // Underlined at rest and under the pointer; plain only while a press on the control is held
     // with the pointer off it.
     const QFont* textFont = &*m_fontUnderline;

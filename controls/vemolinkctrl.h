@@ -4,6 +4,7 @@
 // linknotify.h), which may refuse an opening or a drag by answering 0.
 #pragma once
 
+#include "childwindow.h"
 #include "mousetracker.h"
 #include "tooltipctrl.h"
 
@@ -30,8 +31,9 @@ public:
     // Builds the control without a place in any window; texts may be set before it gets one.
     CVemoLinkCtrl();
 
-    // Makes the control a child of parent with the given geometry and identifier.
-    void Create(const QRect& rect, QWidget& parent, int id);
+    // Makes the control a child window of parent (see CreateChildWindow) with the identifier id,
+    // then sets it up; returns whether the window was made.
+    bool Create(const char* windowName, unsigned style, const QRect& rect, QWidget* parent, int id);
     // Takes over the dialog's template control id (see TemplateDialog::ReplaceDlgItem).
     bool SubclassDlgItem(int id, TemplateDialog& dialog);
 
@@ -71,6 +73,13 @@ private:
 
     void Initialize();
     bool PreTranslateMessage(QEvent& event);
+    // The control's own disabled style; a disabled parent does not count.
+    bool IsDisabled() const { return testAttribute(Qt::WA_ForceDisabled); }
+    // While the control holds the capture, pointer input reaches it wherever the pointer is;
+    // without it, only input over the control does.
+    void SetCapture() { m_hasCapture = true; }
+    void ReleaseCapture() { m_hasCapture = false; }
+    bool ReachesControl(QPoint point) const { return m_hasCapture || rect().contains(point); }
 
     void OnPaint();
     void OnEnable();
@@ -107,5 +116,6 @@ private:
     std::optional<QFont> m_fontNormal;
     std::optional<QFont> m_fontUnderline;
     int m_nID = 0;
+    bool m_hasCapture = false;
     MouseTracker m_tracker;
 };

@@ -36,6 +36,8 @@ void CVemoLinkCtrl::mousePressEvent(QMouseEvent* event)
 
 void CVemoLinkCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!ReachesControl(event->position().toPoint()))
+        return;
     switch (event->button()) {
     case Qt::LeftButton:
         OnLButtonUp(event->position().toPoint());
@@ -63,6 +65,7 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     case Qt::RightButton:
         NotifyParent(NM_RDBLCLK, 0);
         m_dwState |= SwallowRelease;
+        ReleaseCapture();
         break;
     case Qt::MiddleButton:
         NotifyParent(LKN_MDBLCLK, 0);
@@ -76,7 +79,9 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVemoLinkCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    if (ReachesControl(point))
+        OnMouseMove(point);
 }
 
 void CVemoLinkCtrl::keyPressEvent(QKeyEvent* event)
@@ -98,8 +103,8 @@ void CVemoLinkCtrl::focusOutEvent(QFocusEvent* /*event*/)
     OnKillFocus();
 }
 
-// The toolkit captures the pointer for the control from a press until every button is up, so
-// the moves and releases after a press on the control come here wherever the pointer is.
+// The toolkit hands the control every move and release from a press on it until every button is
+// up; the control's own capture decides which of them count (ReachesControl).
 void CVemoLinkCtrl::OnButtonDown(QPoint point, bool rightButton)
 {
     const std::uint32_t armed = rightButton ? DragArmed | RightButtonPress : DragArmed;
@@ -111,6 +116,7 @@ void CVemoLinkCtrl::OnButtonDown(QPoint point, bool rightButton)
     }
     m_dwState |= Pressed;
     setFocus(Qt::MouseFocusReason);
+    SetCapture();
 }
 
 void CVemoLinkCtrl::OnLButtonUp(QPoint point)
@@ -118,6 +124,7 @@ void CVemoLinkCtrl::OnLButtonUp(QPoint point)
     if ((m_dwState & Pressed) && rect().contains(point))
         OpenLink();
     m_dwState &= ~(Pressed | DragArmed | PointerInside);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnRButtonUp()
@@ -127,11 +134,13 @@ void CVemoLinkCtrl::OnRButtonUp()
         m_dwState &= ~SwallowRelease;
     else
         NotifyParent(NM_RCLICK, 0);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnMButtonDown()
 {
     setFocus(Qt::MouseFocusReason);
+    SetCapture();
 }
 
 void CVemoLinkCtrl::OnMButtonUp()
@@ -140,6 +149,7 @@ void CVemoLinkCtrl::OnMButtonUp()
         m_dwState &= ~SwallowRelease;
     else
         NotifyParent(LKN_MCLICK, 0);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnMouseMove(QPoint point)
@@ -174,7 +184,9 @@ void CVemoLinkCtrl::OnMouseMove(QPoint point)
 
 void CVemoLinkCtrl::DragTarget(int endCode, unsigned allowedEffects)
 {
-    // Both buttons drag the same data; the right button allows more effects.
+    // Both buttons drag the same data; the right button allows more effects. The drag holds the
+    // pointer until it ends.
+    ReleaseCapture();
     const unsigned effect = DoDragDrop(*this, MakeLinkDragData(OpenedAddress()), allowedEffects);
     NotifyParent(endCode, static_cast<int>(effect));
 }
@@ -188,6 +200,7 @@ void CVemoLinkCtrl::OnKeyDown(int key)
 void CVemoLinkCtrl::OnKillFocus()
 {
     if (m_dwState & PointerInside) {
+        ReleaseCapture();
         m_tracker.Cancel(TME_LEAVE | TME_HOVER);
         m_dwState &= ~(Pressed | DragArmed | PointerInside);
     }

@@ -52,7 +52,10 @@ TEST(LinkDragData, CarriesTheCutAddressZeroTerminatedAndAsAUrl)
     EXPECT_EQ(bytes.back(), '\0');
     EXPECT_EQ(bytes.chopped(1), QByteArray::fromStdString(address.substr(0, 4094)));
     EXPECT_EQ(data->urls(), QList<QUrl>({QUrl(QString::fromStdString(address.substr(0, 4094)))}));
-    EXPECT_FALSE(data->formats().contains("text/plain"));
+    QStringList formats = data->formats();
+    formats.sort();
+    EXPECT_EQ(formats, QStringList({"UniformResourceLocator", "text/uri-list"}))
+        << "the program's own formats; what X11 adds shows in the drag end-to-end test";
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The tip shown for a request at point of window, or an empty text when the control shows none.
@@ -87,6 +89,13 @@ protected:
         QApplication::sendEvent(&m_window, &leave);
     }
 
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, m_window.mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_window, &move);
+    }
+
     QWidget m_window;
     int m_leaves = 0;
     int m_hovers = 0;
@@ -116,18 +125,52 @@ TEST_F(PointerTracking, LeavingOrCancellingStopsTheHover)
     EXPECT_EQ(m_leaves, 1);
 }
 
-TEST_F(PointerTracking, MovementRestartsTheHoverTime)
+struct PointerPath
 {
-    m_tracker.Track(TME_HOVER, 500);
-    for (int i = 0; i < 8; ++i) {
+    const char* name;
+    // Offset from the starting point after each step; the pointer moves every 75 ms.
+    std::vector<QPoint> steps;
+    bool hoversWhileMoving;
+};
+PRINT_ROW_AS_NAME(PointerPath)
+
+class HoverRectangle : public PointerTracking, public testing::WithParamInterface<PointerPath>
+{};
+
+TEST_P(HoverRectangle, OnlyLeavingItRestartsTheHoverTime)
+{
+    const QPoint start(50, 50);
+    MoveTo(start);
+    m_tracker.Track(TME_HOVER, 400);
+    for (const QPoint step : GetParam().steps) {
         QTest::qWait(75);
-        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 10), QPointF(10 + i, 10), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&m_window, &move);
+        MoveTo(start + step);
     }
-    EXPECT_EQ(m_hovers, 0) << "the pointer never rested for the hover time";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
+    EXPECT_EQ(m_hovers == 1, GetParam().hoversWhileMoving);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000)) << "once the pointer rests";
 }
+
+// Eight steps of 75 ms outlast the hover time of 400 ms. The rectangle is 4 x 4 pixels around
+// the start: two pixels to the left and up, one to the right and down.
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HoverRectangle,
+    testing::Values(
+        PointerPath{"OnePixelJitter",
+                    {{1, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {0, 0}},
+                    true},
+        PointerPath{"CornersOfTheRectangle",
+                    {{-2, -2}, {1, 1}, {-2, 1}, {1, -2}, {-2, -2}, {1, 1}, {-2, 1}, {1, -2}},
+                    true},
+        PointerPath{"DriftingOnePixelAStep",
+                    {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}},
+                    false},
+        PointerPath{"TwoPixelsRightEachTime",
+                    {{2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {12, 0}, {14, 0}, {16, 0}},
+                    false},
+        PointerPath{"ThreePixelsUpEachTime",
+                    {{0, -3}, {0, -6}, {0, -9}, {0, -12}, {0, -15}, {0, -18}, {0, -21}, {0, -24}},
+                    false}),
+    RowName());
 
 struct DropCase
 {
