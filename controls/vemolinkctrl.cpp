@@ -3,12 +3,13 @@
 #include "vemolinkctrl.h"
 
 #include "focusrect.h"
-#include "messagepos.h"
 #include "syscolors.h"
 #include "systemmetrics.h"
 #include "templatedialog.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -99,6 +100,8 @@ void CVemoLinkCtrl::SetLinkToolTip(const char* toolTip)
 
 bool CVemoLinkCtrl::event(QEvent* event)
 {
+    if (event->isSinglePointEvent())
+        m_ptLastPointer = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
     if (PreTranslateMessage(*event))
         return true;
     return QWidget::event(event);
@@ -111,6 +114,11 @@ bool CVemoLinkCtrl::PreTranslateMessage(QEvent& event)
         return false;
     m_toolTip.Activate(m_dwState & ToolTipOption);
     return m_toolTip.RelayEvent(*this, event);
+}
+
+QPoint CVemoLinkCtrl::MessagePos() const
+{
+    return m_ptLastPointer.value_or(QCursor::pos());
 }
 
 void CVemoLinkCtrl::paintEvent(QPaintEvent* /*event*/)
@@ -135,7 +143,7 @@ void CVemoLinkCtrl::OnPaint()
     // with the pointer off it.
     const QFont* textFont = &*m_fontUnderline;
     if ((m_dwState & HoverEffect) && (m_dwState & PointerInside)) {
-        if (client.contains(mapFromGlobal(GetMessagePos())))
+        if (client.contains(mapFromGlobal(MessagePos())))
             colour = m_crHover;
         else
             textFont = &*m_fontNormal;

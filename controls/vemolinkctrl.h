@@ -80,6 +80,9 @@ private:
     void SetCapture() { m_hasCapture = true; }
     void ReleaseCapture() { m_hasCapture = false; }
     bool ReachesControl(QPoint point) const { return m_hasCapture || rect().contains(point); }
+    // The pointer's screen position as the latest pointer event the control received brought it
+    // (GetMessagePos); before the first one, where the pointer is.
+    QPoint MessagePos() const;
 
     void OnPaint();
     void OnEnable();
@@ -117,5 +120,6 @@ private:
     std::optional<QFont> m_fontUnderline;
     int m_nID = 0;
     bool m_hasCapture = false;
+    std::optional<QPoint> m_ptLastPointer;
     MouseTracker m_tracker;
 };

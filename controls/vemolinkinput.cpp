@@ -5,7 +5,6 @@
 #include "dragdrop.h"
 #include "linkdragdata.h"
 #include "linknotify.h"
-#include "messagepos.h"
 #include "systemmetrics.h"
 #include "urlopener.h"
 
@@ -243,7 +242,7 @@ int CVemoLinkCtrl::NotifyParent(int code, int value)
     record.hdr = {this, m_nID, code};
     record.nValue = value;
     record.nKeys = LinkModifierKeys();
-    record.ptCursor = GetMessagePos();
+    record.ptCursor = MessagePos();
     SendNotify(*parent, record.hdr);
     return record.nValue;
 }
