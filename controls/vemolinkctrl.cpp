@@ -2,10 +2,8 @@
 // the tool tip and the paint of text, colours, underline and focus frame.
 #include "vemolinkctrl.h"
 
-#include "focusrect.h"
-#include "syscolors.h"
-#include "systemmetrics.h"
 #include "templatedialog.h"
+#include "winuser.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -35,11 +33,11 @@ QFont FixedFont(const QWidget& window, bool underline)
 } // namespace
 
 CVemoLinkCtrl::CVemoLinkCtrl()
-    : m_crBackground(GetSysColor(COLOR_BTNFACE))
-    , m_crLink(GetSysColor(COLOR_HIGHLIGHT))
-    , m_crDisabled(GetSysColor(COLOR_GRAYTEXT))
+    : m_crBackground(win::GetSysColor(win::COLOR_BTNFACE))
+    , m_crLink(win::GetSysColor(win::COLOR_HIGHLIGHT))
+    , m_crDisabled(win::GetSysColor(win::COLOR_GRAYTEXT))
     , m_crVisited(128, 0, 128)
-    , m_crHover(GetSysColor(COLOR_HOTLIGHT))
+    , m_crHover(win::GetSysColor(win::COLOR_HOTLIGHT))
     , m_tracker(
           *this, [this] { OnMouseLeave(); }, [this] { OnMouseHover(); })
 {
@@ -53,7 +51,7 @@ CVemoLinkCtrl::CVemoLinkCtrl()
 bool CVemoLinkCtrl::Create(const char* windowName, unsigned style, const QRect& rect,
                            QWidget* parent, int id)
 {
-    const bool created = CreateChildWindow(*this, windowName, style, rect, parent);
+    const bool created = win::CreateChildWindow(*this, windowName, style, rect, parent);
     if (created)
         m_nID = id;
     Initialize();
@@ -129,8 +127,8 @@ void CVemoLinkCtrl::paintEvent(QPaintEvent* /*event*/)
 void CVemoLinkCtrl::OnPaint()
 {
     QPainter painter(this);
-    const int ex = GetSystemMetrics(SM_CXEDGE);
-    const int ey = GetSystemMetrics(SM_CYEDGE);
+    const int ex = win::GetSystemMetrics(win::SM_CXEDGE);
+    const int ey = win::GetSystemMetrics(win::SM_CYEDGE);
     // Made once from the window's font: later font changes do not reach the control.
     if (!m_fontNormal)
         m_fontNormal = FixedFont(*this, false);
@@ -166,7 +164,7 @@ void CVemoLinkCtrl::OnPaint()
     painter.setPen(colour);
     painter.drawText(QPoint(ex, ey + metrics.ascent()), text);
     if (hasFocus())
-        DrawFocusRect(painter, m_rcText);
+        win::DrawFocusRect(painter, m_rcText);
 }
 
 void CVemoLinkCtrl::changeEvent(QEvent* event)

@@ -4,9 +4,9 @@
 // linknotify.h), which may refuse an opening or a drag by answering 0.
 #pragma once
 
-#include "childwindow.h"
-#include "mousetracker.h"
 #include "tooltipctrl.h"
+#include "wintrackmouse.h"
+#include "winuser.h"
 
 #include <QColor>
 #include <QFont>
@@ -121,5 +121,5 @@ private:
     int m_nID = 0;
     bool m_hasCapture = false;
     std::optional<QPoint> m_ptLastPointer;
-    MouseTracker m_tracker;
+    win::MouseTracker m_tracker;
 };

@@ -2,11 +2,11 @@
 // it away; and the notifications that report all of it to the parent.
 #include "vemolinkctrl.h"
 
-#include "dragdrop.h"
 #include "linkdragdata.h"
 #include "linknotify.h"
-#include "systemmetrics.h"
 #include "urlopener.h"
+#include "windragdrop.h"
+#include "winuser.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -59,10 +59,10 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     // swallow the release that follows, so it does not count as a click of its own.
     switch (event->button()) {
     case Qt::LeftButton:
-        NotifyParent(NM_DBLCLK, 0);
+        NotifyParent(win::NM_DBLCLK, 0);
         break;
     case Qt::RightButton:
-        NotifyParent(NM_RDBLCLK, 0);
+        NotifyParent(win::NM_RDBLCLK, 0);
         m_dwState |= SwallowRelease;
         ReleaseCapture();
         break;
@@ -94,7 +94,7 @@ void CVemoLinkCtrl::keyPressEvent(QKeyEvent* event)
 void CVemoLinkCtrl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    NotifyParent(NM_SETFOCUS, 0);
+    NotifyParent(win::NM_SETFOCUS, 0);
 }
 
 void CVemoLinkCtrl::focusOutEvent(QFocusEvent* /*event*/)
@@ -132,7 +132,7 @@ void CVemoLinkCtrl::OnRButtonUp()
     if (m_dwState & SwallowRelease)
         m_dwState &= ~SwallowRelease;
     else
-        NotifyParent(NM_RCLICK, 0);
+        NotifyParent(win::NM_RCLICK, 0);
     ReleaseCapture();
 }
 
@@ -154,7 +154,7 @@ void CVemoLinkCtrl::OnMButtonUp()
 void CVemoLinkCtrl::OnMouseMove(QPoint point)
 {
     if (!(m_dwState & PointerInside)) {
-        m_tracker.Track(TME_LEAVE | TME_HOVER, HOVER_DEFAULT);
+        m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, win::HOVER_DEFAULT);
         m_dwState |= PointerInside;
         NotifyParent(LKN_MOUSEENTER, 0);
     }
@@ -164,8 +164,8 @@ void CVemoLinkCtrl::OnMouseMove(QPoint point)
     if (!(m_dwState & DragArmed))
         return;
     const QPoint distance = point - m_ptDragStart;
-    if (std::abs(distance.x()) < GetSystemMetrics(SM_CXDRAG) &&
-        std::abs(distance.y()) < GetSystemMetrics(SM_CYDRAG))
+    if (std::abs(distance.x()) < win::GetSystemMetrics(win::SM_CXDRAG) &&
+        std::abs(distance.y()) < win::GetSystemMetrics(win::SM_CYDRAG))
         return;
     const bool rightButton = m_dwState & RightButtonPress;
     if (NotifyParent(rightButton ? LKN_BEGINRDRAG : LKN_BEGINDRAG, 1) == 0) {
@@ -174,10 +174,10 @@ void CVemoLinkCtrl::OnMouseMove(QPoint point)
         return;
     }
     if (rightButton)
-        DragTarget(LKN_ENDRDRAG,
-                   DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK | DROPEFFECT_SCROLL);
+        DragTarget(LKN_ENDRDRAG, win::DROPEFFECT_COPY | win::DROPEFFECT_MOVE |
+                                     win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL);
     else
-        DragTarget(LKN_ENDDRAG, DROPEFFECT_LINK | DROPEFFECT_SCROLL);
+        DragTarget(LKN_ENDDRAG, win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL);
     m_dwState &= ~(Pressed | DragArmed | RightButtonPress | PointerInside);
 }
 
@@ -186,7 +186,8 @@ void CVemoLinkCtrl::DragTarget(int endCode, unsigned allowedEffects)
     // Both buttons drag the same data; the right button allows more effects. The drag holds the
     // pointer until it ends.
     ReleaseCapture();
-    const unsigned effect = DoDragDrop(*this, MakeLinkDragData(OpenedAddress()), allowedEffects);
+    const unsigned effect =
+        win::DoDragDrop(*this, MakeLinkDragData(OpenedAddress()), allowedEffects);
     NotifyParent(endCode, static_cast<int>(effect));
 }
 
@@ -200,11 +201,11 @@ void CVemoLinkCtrl::OnKillFocus()
 {
     if (m_dwState & PointerInside) {
         ReleaseCapture();
-        m_tracker.Cancel(TME_LEAVE | TME_HOVER);
+        m_tracker.Cancel(win::TME_LEAVE | win::TME_HOVER);
         m_dwState &= ~(Pressed | DragArmed | PointerInside);
     }
     repaint();
-    NotifyParent(NM_KILLFOCUS, 0);
+    NotifyParent(win::NM_KILLFOCUS, 0);
 }
 
 void CVemoLinkCtrl::OnMouseLeave()
@@ -243,6 +244,6 @@ int CVemoLinkCtrl::NotifyParent(int code, int value)
     record.nValue = value;
     record.nKeys = LinkModifierKeys();
     record.ptCursor = MessagePos();
-    SendNotify(*parent, record.hdr);
+    win::SendNotify(*parent, record.hdr);
     return record.nValue;
 }

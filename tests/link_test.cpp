@@ -413,8 +413,8 @@ TEST(LinkCreate, PassesItsArgumentsOnAndReturnsTheResult)
 {
     NotificationRecorder parent;
     CVemoLinkCtrl link;
-    ASSERT_TRUE(link.Create("Fenster", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, QRect(5, 6, 70, 20),
-                            &parent, 77));
+    ASSERT_TRUE(link.Create("Fenster", win::WS_VISIBLE | win::WS_TABSTOP | win::WS_DISABLED,
+                            QRect(5, 6, 70, 20), &parent, 77));
     parent.show();
     EXPECT_EQ(link.parentWidget(), &parent);
     EXPECT_EQ(link.geometry(), QRect(5, 6, 70, 20));
@@ -431,7 +431,7 @@ TEST(LinkCreate, PassesItsArgumentsOnAndReturnsTheResult)
     EXPECT_EQ(hidden.focusPolicy(), Qt::ClickFocus);
 
     CVemoLinkCtrl orphan;
-    EXPECT_FALSE(orphan.Create("Waise", WS_VISIBLE, QRect(0, 0, 70, 20), nullptr, 79))
+    EXPECT_FALSE(orphan.Create("Waise", win::WS_VISIBLE, QRect(0, 0, 70, 20), nullptr, 79))
         << "a child window needs a parent";
     EXPECT_EQ(orphan.GetDlgCtrlID(), 0);
     EXPECT_EQ(orphan.windowTitle(), "");
@@ -510,7 +510,7 @@ TEST_P(ToolTipFallback, IsChosenWhenTheControlIsMade)
     link.SetLinkText(GetParam().text);
     link.SetLinkURL(GetParam().target);
     link.SetLinkToolTip(GetParam().toolTip);
-    link.Create(nullptr, WS_VISIBLE, QRect(10, 10, 200, 30), &parent, 1);
+    link.Create(nullptr, win::WS_VISIBLE, QRect(10, 10, 200, 30), &parent, 1);
     parent.show();
     EXPECT_EQ(TipShownFor(link), GetParam().shown);
 

@@ -1,13 +1,13 @@
-// The window-system stand-ins the link control and the banner build on: rectangle tool tips,
-// pointer tracking, drag and drop through the runner, synchronous notifications, the focus
-// frame, and putting a control in a template control's place.
-#include "dragdrop.h"
-#include "focusrect.h"
+// The window-system stand-ins the dialogs, the link control and the banner build on: rectangle
+// tool tips, pointer tracking with its hover rectangle, drag and drop through the runner,
+// synchronous notifications, the focus frame, the group-box look, and putting a control in a
+// template control's place.
 #include "groupbox.h"
-#include "mousetracker.h"
-#include "notifyevent.h"
 #include "templatedialog.h"
 #include "tooltipctrl.h"
+#include "windragdrop.h"
+#include "wintrackmouse.h"
+#include "winuser.h"
 
 #include "rowname.h"
 #include "tooltipprobe.h"
@@ -99,12 +99,12 @@ protected:
     QWidget m_window;
     int m_leaves = 0;
     int m_hovers = 0;
-    MouseTracker m_tracker{m_window, [this] { ++m_leaves; }, [this] { ++m_hovers; }};
+    win::MouseTracker m_tracker{m_window, [this] { ++m_leaves; }, [this] { ++m_hovers; }};
 };
 
 TEST_F(PointerTracking, ReportsHoverOncePerRequestAndLeaveOnce)
 {
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
     QTest::qWait(150);
     EXPECT_EQ(m_hovers, 1);
@@ -115,10 +115,10 @@ TEST_F(PointerTracking, ReportsHoverOncePerRequestAndLeaveOnce)
 
 TEST_F(PointerTracking, LeavingOrCancellingStopsTheHover)
 {
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
     Leave();
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
-    m_tracker.Cancel(TME_LEAVE | TME_HOVER);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
+    m_tracker.Cancel(win::TME_LEAVE | win::TME_HOVER);
     Leave();
     QTest::qWait(150);
     EXPECT_EQ(m_hovers, 0);
@@ -141,7 +141,7 @@ TEST_P(HoverRectangle, OnlyLeavingItRestartsTheHoverTime)
 {
     const QPoint start(50, 50);
     MoveTo(start);
-    m_tracker.Track(TME_HOVER, 400);
+    m_tracker.Track(win::TME_HOVER, 400);
     for (const QPoint step : GetParam().steps) {
         QTest::qWait(75);
         MoveTo(start + step);
@@ -190,15 +190,16 @@ TEST_P(DragAndDrop, MapsEffectsAndActions)
     QObject source;
     Qt::DropActions seenActions;
     QStringList seenFormats;
-    const DragRunner previous = ReplaceDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
-        seenActions = allowed;
-        seenFormats = drag.mimeData()->formats();
-        return GetParam().taken;
-    });
+    const win::DragRunner previous =
+        win::ReplaceDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
+            seenActions = allowed;
+            seenFormats = drag.mimeData()->formats();
+            return GetParam().taken;
+        });
     auto data = std::make_unique<QMimeData>();
     data->setData("application/x-probe", "1");
-    const unsigned effect = DoDragDrop(source, std::move(data), GetParam().allowedEffects);
-    ReplaceDragRunner(previous);
+    const unsigned effect = win::DoDragDrop(source, std::move(data), GetParam().allowedEffects);
+    win::ReplaceDragRunner(previous);
 
     EXPECT_EQ(effect, GetParam().effect);
     EXPECT_EQ(seenActions, GetParam().allowedActions);
@@ -207,14 +208,16 @@ TEST_P(DragAndDrop, MapsEffectsAndActions)
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, DragAndDrop,
-    testing::Values(
-        DropCase{"LinkOnly", DROPEFFECT_LINK | DROPEFFECT_SCROLL, Qt::LinkAction, Qt::LinkAction,
-                 DROPEFFECT_LINK},
-        DropCase{"Cancelled", DROPEFFECT_LINK, Qt::LinkAction, Qt::IgnoreAction, DROPEFFECT_NONE},
-        DropCase{"Copied", DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
-                 Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction, DROPEFFECT_COPY},
-        DropCase{"MovedByTheTarget", DROPEFFECT_MOVE, Qt::MoveAction, Qt::TargetMoveAction,
-                 DROPEFFECT_MOVE}),
+    testing::Values(DropCase{"LinkOnly", win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL,
+                             Qt::LinkAction, Qt::LinkAction, win::DROPEFFECT_LINK},
+                    DropCase{"Cancelled", win::DROPEFFECT_LINK, Qt::LinkAction, Qt::IgnoreAction,
+                             win::DROPEFFECT_NONE},
+                    DropCase{"Copied",
+                             win::DROPEFFECT_COPY | win::DROPEFFECT_MOVE | win::DROPEFFECT_LINK,
+                             Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction,
+                             win::DROPEFFECT_COPY},
+                    DropCase{"MovedByTheTarget", win::DROPEFFECT_MOVE, Qt::MoveAction,
+                             Qt::TargetMoveAction, win::DROPEFFECT_MOVE}),
     RowName());
 
 class AnsweringParent : public QWidget
@@ -222,9 +225,9 @@ class AnsweringParent : public QWidget
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() != NotifyEvent::EventType())
+        if (event->type() != win::NotifyEvent::EventType())
             return QWidget::event(event);
-        NMHDR& record = static_cast<NotifyEvent*>(event)->Record();
+        win::NMHDR& record = static_cast<win::NotifyEvent*>(event)->Record();
         record.code = -record.code;
         return true;
     }
@@ -233,9 +236,9 @@ protected:
 TEST(Notifications, ReachTheParentBeforeTheSendReturns)
 {
     AnsweringParent parent;
-    NMHDR record{&parent, 7, NM_SETFOCUS};
-    SendNotify(parent, record);
-    EXPECT_EQ(record.code, -NM_SETFOCUS) << "the parent's change is visible to the sender";
+    win::NMHDR record{&parent, 7, win::NM_SETFOCUS};
+    win::SendNotify(parent, record);
+    EXPECT_EQ(record.code, -win::NM_SETFOCUS) << "the parent's change is visible to the sender";
 }
 
 TEST(FocusRect, DrawnTwiceLeavesNoTrace)
@@ -245,14 +248,14 @@ TEST(FocusRect, DrawnTwiceLeavesNoTrace)
     const QImage original = image;
     {
         QPainter painter(&image);
-        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+        win::DrawFocusRect(painter, QRect(3, 2, 30, 12));
     }
     EXPECT_EQ(image.pixel(3, 3), qRgb(245, 55, 225)) << "a dot on the left side, inverted";
     EXPECT_EQ(image.pixel(4, 3), original.pixel(4, 3)) << "inside the frame";
     EXPECT_EQ(image.pixel(3, 2), original.pixel(3, 2)) << "between two dots";
     {
         QPainter painter(&image);
-        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+        win::DrawFocusRect(painter, QRect(3, 2, 30, 12));
     }
     EXPECT_EQ(image, original);
 }

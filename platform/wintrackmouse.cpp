@@ -1,12 +1,14 @@
 // Leave reports come from the window's leave events; the hover report from a single-shot timer
 // that a pointer movement out of the hover rectangle restarts, so it fires only once the pointer
 // rests.
-#include "mousetracker.h"
+#include "wintrackmouse.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRect>
 #include <QWidget>
+
+namespace win {
 
 namespace {
 
@@ -80,3 +82,5 @@ bool MouseTracker::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace win

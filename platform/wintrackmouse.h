@@ -13,6 +13,8 @@
 
 class QWidget;
 
+namespace win {
+
 enum : unsigned
 {
     TME_HOVER = 0x1,
@@ -49,3 +51,5 @@ private:
     std::optional<QPoint> m_lastPosition;
     std::optional<QPoint> m_hoverStart;
 };
+
+} // namespace win

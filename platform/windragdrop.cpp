@@ -1,10 +1,12 @@
 // Drag and drop through the toolkit's drag object, with drop effects mapped to drop actions.
-#include "dragdrop.h"
+#include "windragdrop.h"
 
 #include <QDrag>
 #include <QMimeData>
 
 #include <utility>
+
+namespace win {
 
 namespace {
 
@@ -71,3 +73,5 @@ DragRunner ReplaceDragRunner(DragRunner runner)
     CurrentRunner() = runner ? std::move(runner) : RunModalDrag;
     return previous;
 }
+
+} // namespace win
