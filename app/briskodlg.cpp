@@ -103,7 +103,7 @@ void CBriskoDlg::SetUpLinks()
 {
     static const LinkTexts kLinks[] = {
         {&CBriskoDlg::m_linkHome, kClientHomePage, kClientHomePage, kClientHomePageTip},
-        {&CBriskoDlg::m_linkPartner, "www.Vergleichsdach.example",
+        {&CBriskoDlg::m_linkPartner, "www.vergleichsdach.example",
          "http://www.vergleichsdach.example/", "www.vergleichsdach.example"},
         {&CBriskoDlg::m_linkMaker, "www.lumtrax.example", "http://www.lumtrax.example/",
          "Lumtrax Gmbh"},

@@ -45,7 +45,7 @@ void LinkRepaint(benchmark::State& state)
     QWidget window;
     window.resize(200, 50);
     CountedLink link;
-    link.Create(kGeometry, window, 2001);
+    link.Create(nullptr, win::WS_VISIBLE, kGeometry, &window, 2001);
     link.SetLinkText(kText);
     link.SetLinkURL("http://www.lumtrax.example/");
     if (!ShowExposed(window)) {

@@ -10,10 +10,7 @@ class QMimeData;
 // The most bytes of an address that a drag carries, before its terminating zero.
 constexpr std::size_t kMaxDraggedAddressBytes = 4096;
 
-// The longest start of a text that fits in maxBytes without splitting a character. Texts are in
-// the locale's encoding, which the toolkit takes to be UTF-8 on Linux.
-std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes);
-
 // The address, cut to kMaxDraggedAddressBytes, as zero-terminated bytes under the format
-// CVemoLinkCtrl::s_cfURL and as a URL; no plain text.
+// CVemoLinkCtrl::s_cfURL and as a URL (text/uri-list). The program adds no plain text of its own;
+// on X11 the toolkit offers every URL list as text/plain and text/x-moz-url as well.
 std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address);

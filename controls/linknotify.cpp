@@ -1,8 +1,8 @@
 // The modifier mask of the link notifications and access to their records.
 #include "linknotify.h"
 
-#include "keystate.h"
 #include "vemolinkctrl.h"
+#include "winuser.h"
 
 #include <type_traits>
 
@@ -18,9 +18,11 @@ struct KeyBit
 };
 
 constexpr KeyBit kKeyBits[] = {
-    {VK_RCONTROL, LKK_RCONTROL}, {VK_LCONTROL, LKK_LCONTROL}, {VK_RSHIFT, LKK_RSHIFT},
-    {VK_LSHIFT, LKK_LSHIFT},     {VK_RMENU, LKK_RMENU},       {VK_LMENU, LKK_LMENU},
-    {VK_CONTROL, LKK_CONTROL},   {VK_SHIFT, LKK_SHIFT},       {VK_MENU, LKK_MENU},
+    {win::VK_RCONTROL, LKK_RCONTROL}, {win::VK_LCONTROL, LKK_LCONTROL},
+    {win::VK_RSHIFT, LKK_RSHIFT},     {win::VK_LSHIFT, LKK_LSHIFT},
+    {win::VK_RMENU, LKK_RMENU},       {win::VK_LMENU, LKK_LMENU},
+    {win::VK_CONTROL, LKK_CONTROL},   {win::VK_SHIFT, LKK_SHIFT},
+    {win::VK_MENU, LKK_MENU},
 };
 
 } // namespace
@@ -29,15 +31,15 @@ unsigned LinkModifierKeys()
 {
     unsigned keys = 0;
     for (const KeyBit& key : kKeyBits) {
-        if (IsAsyncKeyDown(key.virtualKey))
+        if (win::IsAsyncKeyDown(key.virtualKey))
             keys |= key.bit;
     }
     return keys;
 }
 
-NMLINKCTRL* LinkNotification(const NotifyEvent& event)
+NMLINKCTRL* LinkNotification(const win::NotifyEvent& event)
 {
-    NMHDR& header = event.Record();
+    win::NMHDR& header = event.Record();
     if (!qobject_cast<CVemoLinkCtrl*>(header.hwndFrom))
         return nullptr;
     return reinterpret_cast<NMLINKCTRL*>(&header);

@@ -2,7 +2,7 @@
 // notification codes, and the modifier keys the record reports.
 #pragma once
 
-#include "notifyevent.h"
+#include "winuser.h"
 
 #include <QPoint>
 
@@ -37,7 +37,7 @@ enum : unsigned
 
 struct NMLINKCTRL
 {
-    NMHDR hdr;
+    win::NMHDR hdr;
     // The control's proposal; the parent may overwrite it and the control reads it back.
     int nValue = 0;
     unsigned nKeys = 0;
@@ -49,4 +49,4 @@ struct NMLINKCTRL
 unsigned LinkModifierKeys();
 
 // The link record of a notification, or null when the sender is not a link control.
-NMLINKCTRL* LinkNotification(const NotifyEvent& event);
+NMLINKCTRL* LinkNotification(const win::NotifyEvent& event);

@@ -2,13 +2,12 @@
 // the tool tip and the paint of text, colours, underline and focus frame.
 #include "vemolinkctrl.h"
 
-#include "focusrect.h"
-#include "messagepos.h"
-#include "syscolors.h"
-#include "systemmetrics.h"
 #include "templatedialog.h"
+#include "winuser.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -34,11 +33,11 @@ QFont FixedFont(const QWidget& window, bool underline)
 } // namespace
 
 CVemoLinkCtrl::CVemoLinkCtrl()
-    : m_crBackground(GetSysColor(COLOR_BTNFACE))
-    , m_crLink(GetSysColor(COLOR_HIGHLIGHT))
-    , m_crDisabled(GetSysColor(COLOR_GRAYTEXT))
+    : m_crBackground(win::GetSysColor(win::COLOR_BTNFACE))
+    , m_crLink(win::GetSysColor(win::COLOR_HIGHLIGHT))
+    , m_crDisabled(win::GetSysColor(win::COLOR_GRAYTEXT))
     , m_crVisited(128, 0, 128)
-    , m_crHover(GetSysColor(COLOR_HOTLIGHT))
+    , m_crHover(win::GetSysColor(win::COLOR_HOTLIGHT))
     , m_tracker(
           *this, [this] { OnMouseLeave(); }, [this] { OnMouseHover(); })
 {
@@ -49,14 +48,14 @@ CVemoLinkCtrl::CVemoLinkCtrl()
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void CVemoLinkCtrl::Create(const QRect& rect, QWidget& parent, int id)
+bool CVemoLinkCtrl::Create(const char* windowName, unsigned style, const QRect& rect,
+                           QWidget* parent, int id)
 {
-    setParent(&parent);
-    setGeometry(rect);
-    setFocusPolicy(Qt::ClickFocus);
-    m_nID = id;
-    show();
+    const bool created = win::CreateChildWindow(*this, windowName, style, rect, parent);
+    if (created)
+        m_nID = id;
     Initialize();
+    return created;
 }
 
 bool CVemoLinkCtrl::SubclassDlgItem(int id, TemplateDialog& dialog)
@@ -99,6 +98,8 @@ void CVemoLinkCtrl::SetLinkToolTip(const char* toolTip)
 
 bool CVemoLinkCtrl::event(QEvent* event)
 {
+    if (event->isSinglePointEvent())
+        m_ptLastPointer = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
     if (PreTranslateMessage(*event))
         return true;
     return QWidget::event(event);
@@ -107,10 +108,15 @@ bool CVemoLinkCtrl::event(QEvent* event)
 bool CVemoLinkCtrl::PreTranslateMessage(QEvent& event)
 {
     // A disabled control relays nothing, so its tip does not show.
-    if (!isEnabled())
+    if (IsDisabled())
         return false;
     m_toolTip.Activate(m_dwState & ToolTipOption);
     return m_toolTip.RelayEvent(*this, event);
+}
+
+QPoint CVemoLinkCtrl::MessagePos() const
+{
+    return m_ptLastPointer.value_or(QCursor::pos());
 }
 
 void CVemoLinkCtrl::paintEvent(QPaintEvent* /*event*/)
@@ -121,8 +127,8 @@ void CVemoLinkCtrl::paintEvent(QPaintEvent* /*event*/)
 void CVemoLinkCtrl::OnPaint()
 {
     QPainter painter(this);
-    const int ex = GetSystemMetrics(SM_CXEDGE);
-    const int ey = GetSystemMetrics(SM_CYEDGE);
+    const int ex = win::GetSystemMetrics(win::SM_CXEDGE);
+    const int ey = win::GetSystemMetrics(win::SM_CYEDGE);
     // Made once from the window's font: later font changes do not reach the control.
     if (!m_fontNormal)
         m_fontNormal = FixedFont(*this, false);
@@ -130,12 +136,12 @@ void CVemoLinkCtrl::OnPaint()
         m_fontUnderline = FixedFont(*this, true);
     const QRect client = rect();
 
-    QColor colour = !isEnabled() ? m_crDisabled : (m_dwState & Visited) ? m_crVisited : m_crLink;
+    QColor colour = IsDisabled() ? m_crDisabled : (m_dwState & Visited) ? m_crVisited : m_crLink;
     // Underlined at rest and under the pointer; plain only while a press on the control is held
     // with the pointer off it.
     const QFont* textFont = &*m_fontUnderline;
     if ((m_dwState & HoverEffect) && (m_dwState & PointerInside)) {
-        if (client.contains(mapFromGlobal(GetMessagePos())))
+        if (client.contains(mapFromGlobal(MessagePos())))
             colour = m_crHover;
         else
             textFont = &*m_fontNormal;
@@ -158,7 +164,7 @@ void CVemoLinkCtrl::OnPaint()
     painter.setPen(colour);
     painter.drawText(QPoint(ex, ey + metrics.ascent()), text);
     if (hasFocus())
-        DrawFocusRect(painter, m_rcText);
+        win::DrawFocusRect(painter, m_rcText);
 }
 
 void CVemoLinkCtrl::changeEvent(QEvent* event)

@@ -4,8 +4,9 @@
 // linknotify.h), which may refuse an opening or a drag by answering 0.
 #pragma once
 
-#include "mousetracker.h"
 #include "tooltipctrl.h"
+#include "wintrackmouse.h"
+#include "winuser.h"
 
 #include <QColor>
 #include <QFont>
@@ -30,8 +31,9 @@ public:
     // Builds the control without a place in any window; texts may be set before it gets one.
     CVemoLinkCtrl();
 
-    // Makes the control a child of parent with the given geometry and identifier.
-    void Create(const QRect& rect, QWidget& parent, int id);
+    // Makes the control a child window of parent (see CreateChildWindow) with the identifier id,
+    // then sets it up; returns whether the window was made.
+    bool Create(const char* windowName, unsigned style, const QRect& rect, QWidget* parent, int id);
     // Takes over the dialog's template control id (see TemplateDialog::ReplaceDlgItem).
     bool SubclassDlgItem(int id, TemplateDialog& dialog);
 
@@ -71,6 +73,16 @@ private:
 
     void Initialize();
     bool PreTranslateMessage(QEvent& event);
+    // The control's own disabled style; a disabled parent does not count.
+    bool IsDisabled() const { return testAttribute(Qt::WA_ForceDisabled); }
+    // While the control holds the capture, pointer input reaches it wherever the pointer is;
+    // without it, only input over the control does.
+    void SetCapture() { m_hasCapture = true; }
+    void ReleaseCapture() { m_hasCapture = false; }
+    bool ReachesControl(QPoint point) const { return m_hasCapture || rect().contains(point); }
+    // The pointer's screen position as the latest pointer event the control received brought it
+    // (GetMessagePos); before the first one, where the pointer is.
+    QPoint MessagePos() const;
 
     void OnPaint();
     void OnEnable();
@@ -107,5 +119,7 @@ private:
     std::optional<QFont> m_fontNormal;
     std::optional<QFont> m_fontUnderline;
     int m_nID = 0;
-    MouseTracker m_tracker;
+    bool m_hasCapture = false;
+    std::optional<QPoint> m_ptLastPointer;
+    win::MouseTracker m_tracker;
 };

@@ -2,12 +2,11 @@
 // it away; and the notifications that report all of it to the parent.
 #include "vemolinkctrl.h"
 
-#include "dragdrop.h"
 #include "linkdragdata.h"
 #include "linknotify.h"
-#include "messagepos.h"
-#include "systemmetrics.h"
 #include "urlopener.h"
+#include "windragdrop.h"
+#include "winuser.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -36,6 +35,8 @@ void CVemoLinkCtrl::mousePressEvent(QMouseEvent* event)
 
 void CVemoLinkCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!ReachesControl(event->position().toPoint()))
+        return;
     switch (event->button()) {
     case Qt::LeftButton:
         OnLButtonUp(event->position().toPoint());
@@ -58,11 +59,12 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     // swallow the release that follows, so it does not count as a click of its own.
     switch (event->button()) {
     case Qt::LeftButton:
-        NotifyParent(NM_DBLCLK, 0);
+        NotifyParent(win::NM_DBLCLK, 0);
         break;
     case Qt::RightButton:
-        NotifyParent(NM_RDBLCLK, 0);
+        NotifyParent(win::NM_RDBLCLK, 0);
         m_dwState |= SwallowRelease;
+        ReleaseCapture();
         break;
     case Qt::MiddleButton:
         NotifyParent(LKN_MDBLCLK, 0);
@@ -76,7 +78,9 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVemoLinkCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    if (ReachesControl(point))
+        OnMouseMove(point);
 }
 
 void CVemoLinkCtrl::keyPressEvent(QKeyEvent* event)
@@ -90,7 +94,7 @@ void CVemoLinkCtrl::keyPressEvent(QKeyEvent* event)
 void CVemoLinkCtrl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    NotifyParent(NM_SETFOCUS, 0);
+    NotifyParent(win::NM_SETFOCUS, 0);
 }
 
 void CVemoLinkCtrl::focusOutEvent(QFocusEvent* /*event*/)
@@ -98,8 +102,8 @@ void CVemoLinkCtrl::focusOutEvent(QFocusEvent* /*event*/)
     OnKillFocus();
 }
 
-// The toolkit captures the pointer for the control from a press until every button is up, so
-// the moves and releases after a press on the control come here wherever the pointer is.
+// The toolkit hands the control every move and release from a press on it until every button is
+// up; the control's own capture decides which of them count (ReachesControl).
 void CVemoLinkCtrl::OnButtonDown(QPoint point, bool rightButton)
 {
     const std::uint32_t armed = rightButton ? DragArmed | RightButtonPress : DragArmed;
@@ -111,6 +115,7 @@ void CVemoLinkCtrl::OnButtonDown(QPoint point, bool rightButton)
     }
     m_dwState |= Pressed;
     setFocus(Qt::MouseFocusReason);
+    SetCapture();
 }
 
 void CVemoLinkCtrl::OnLButtonUp(QPoint point)
@@ -118,6 +123,7 @@ void CVemoLinkCtrl::OnLButtonUp(QPoint point)
     if ((m_dwState & Pressed) && rect().contains(point))
         OpenLink();
     m_dwState &= ~(Pressed | DragArmed | PointerInside);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnRButtonUp()
@@ -126,12 +132,14 @@ void CVemoLinkCtrl::OnRButtonUp()
     if (m_dwState & SwallowRelease)
         m_dwState &= ~SwallowRelease;
     else
-        NotifyParent(NM_RCLICK, 0);
+        NotifyParent(win::NM_RCLICK, 0);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnMButtonDown()
 {
     setFocus(Qt::MouseFocusReason);
+    SetCapture();
 }
 
 void CVemoLinkCtrl::OnMButtonUp()
@@ -140,12 +148,13 @@ void CVemoLinkCtrl::OnMButtonUp()
         m_dwState &= ~SwallowRelease;
     else
         NotifyParent(LKN_MCLICK, 0);
+    ReleaseCapture();
 }
 
 void CVemoLinkCtrl::OnMouseMove(QPoint point)
 {
     if (!(m_dwState & PointerInside)) {
-        m_tracker.Track(TME_LEAVE | TME_HOVER, HOVER_DEFAULT);
+        m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, win::HOVER_DEFAULT);
         m_dwState |= PointerInside;
         NotifyParent(LKN_MOUSEENTER, 0);
     }
@@ -155,8 +164,8 @@ void CVemoLinkCtrl::OnMouseMove(QPoint point)
     if (!(m_dwState & DragArmed))
         return;
     const QPoint distance = point - m_ptDragStart;
-    if (std::abs(distance.x()) < GetSystemMetrics(SM_CXDRAG) &&
-        std::abs(distance.y()) < GetSystemMetrics(SM_CYDRAG))
+    if (std::abs(distance.x()) < win::GetSystemMetrics(win::SM_CXDRAG) &&
+        std::abs(distance.y()) < win::GetSystemMetrics(win::SM_CYDRAG))
         return;
     const bool rightButton = m_dwState & RightButtonPress;
     if (NotifyParent(rightButton ? LKN_BEGINRDRAG : LKN_BEGINDRAG, 1) == 0) {
@@ -165,17 +174,20 @@ void CVemoLinkCtrl::OnMouseMove(QPoint point)
         return;
     }
     if (rightButton)
-        DragTarget(LKN_ENDRDRAG,
-                   DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK | DROPEFFECT_SCROLL);
+        DragTarget(LKN_ENDRDRAG, win::DROPEFFECT_COPY | win::DROPEFFECT_MOVE |
+                                     win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL);
     else
-        DragTarget(LKN_ENDDRAG, DROPEFFECT_LINK | DROPEFFECT_SCROLL);
+        DragTarget(LKN_ENDDRAG, win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL);
     m_dwState &= ~(Pressed | DragArmed | RightButtonPress | PointerInside);
 }
 
 void CVemoLinkCtrl::DragTarget(int endCode, unsigned allowedEffects)
 {
-    // Both buttons drag the same data; the right button allows more effects.
-    const unsigned effect = DoDragDrop(*this, MakeLinkDragData(OpenedAddress()), allowedEffects);
+    // Both buttons drag the same data; the right button allows more effects. The drag holds the
+    // pointer until it ends.
+    ReleaseCapture();
+    const unsigned effect =
+        win::DoDragDrop(*this, MakeLinkDragData(OpenedAddress()), allowedEffects);
     NotifyParent(endCode, static_cast<int>(effect));
 }
 
@@ -188,11 +200,12 @@ void CVemoLinkCtrl::OnKeyDown(int key)
 void CVemoLinkCtrl::OnKillFocus()
 {
     if (m_dwState & PointerInside) {
-        m_tracker.Cancel(TME_LEAVE | TME_HOVER);
+        ReleaseCapture();
+        m_tracker.Cancel(win::TME_LEAVE | win::TME_HOVER);
         m_dwState &= ~(Pressed | DragArmed | PointerInside);
     }
     repaint();
-    NotifyParent(NM_KILLFOCUS, 0);
+    NotifyParent(win::NM_KILLFOCUS, 0);
 }
 
 void CVemoLinkCtrl::OnMouseLeave()
@@ -230,7 +243,7 @@ int CVemoLinkCtrl::NotifyParent(int code, int value)
     record.hdr = {this, m_nID, code};
     record.nValue = value;
     record.nKeys = LinkModifierKeys();
-    record.ptCursor = GetMessagePos();
-    SendNotify(*parent, record.hdr);
+    record.ptCursor = MessagePos();
+    win::SendNotify(*parent, record.hdr);
     return record.nValue;
 }

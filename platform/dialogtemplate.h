@@ -40,6 +40,7 @@ enum DialogStyle : unsigned
 {
     kDialogMinimizeBox = 1u << 0,
     kDialogSystemMenu = 1u << 1,
+    kDialogAppWindow = 1u << 2, // WS_EX_APPWINDOW: a task-bar entry of its own
 };
 
 // Identifiers the dialog manager gives a meaning of its own.

@@ -1,6 +1,8 @@
 // Private-profile file: parsing of section and key lines, lookup, and the atomic rewrite.
 #include "privateprofile.h"
 
+#include "charactercut.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -85,17 +87,6 @@ std::string_view Unquote(std::string_view value)
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
-}
-
-// Cuts to at most maxBytes without splitting a UTF-8 character.
-std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return text;
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
 }
 
 // The value as it must be written so that reading it back gives the same text: line breaks and

@@ -1,13 +1,14 @@
 // Template dialog: widget construction from the template, keys, system menu and life cycle.
 #include "templatedialog.h"
 
+#include "dropdownlist.h"
+#include "groupbox.h"
 #include "resourceicon.h"
 #include "systemmenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,9 @@ constexpr int kIconSize = 32;
 
 Qt::WindowFlags WindowFlagsFor(unsigned styles)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // An application window is an ordinary top-level window with its own task-bar entry.
+    Qt::WindowFlags flags = (styles & kDialogAppWindow) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (styles & kDialogSystemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (styles & kDialogMinimizeBox)
@@ -42,12 +45,8 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     }
     case ControlKind::AutoCheckBox:
         return new QCheckBox(text, parent);
-    case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(text, parent);
-        // Group boxes only frame their neighbours; clicks go through them.
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return group;
-    }
+    case ControlKind::GroupBox:
+        return new GroupBox(text, parent);
     case ControlKind::StaticText:
     case ControlKind::StaticIcon: {
         auto* label = new QLabel(parent);
@@ -74,12 +73,8 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
         edit->setFrame(control.styles & kBorder);
         return edit;
     }
-    case ControlKind::DropDownCombo: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        return combo;
-    }
+    case ControlKind::DropDownCombo:
+        return new DropDownList(parent);
     }
     return nullptr;
 }
@@ -100,6 +95,14 @@ void FitComboBox(QComboBox& combo, QRect& geometry)
     const int entryHeight = combo.fontMetrics().height() + 2;
     combo.setMaxVisibleItems(qMax(1, (geometry.height() - closedHeight) / entryHeight));
     geometry.setHeight(closedHeight);
+}
+
+// Enter on the main keyboard or the keypad, with no modifier held.
+bool IsPlainEnter(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return && event.modifiers() == Qt::NoModifier) ||
+           (event.key() == Qt::Key_Enter &&
+            (event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier));
 }
 
 } // namespace
@@ -176,6 +179,9 @@ bool TemplateDialog::ReplaceDlgItem(int id, QWidget& control)
         control.stackUnder(replaced);
         // Right after the replaced control in the tab order, which then leaves its place.
         QWidget::setTabOrder(replaced, &control);
+        // The dialog keeps Enter for itself; a control in a template control's place does not
+        // ask for it.
+        control.installEventFilter(this);
         delete replaced;
         widget = &control;
         return true;
@@ -276,15 +282,22 @@ void TemplateDialog::done(int result)
     }
 }
 
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TemplateDialog::keyPressEvent(QKeyEvent* event)
 {
-    const bool plainKey =
-        event->modifiers() == Qt::NoModifier ||
-        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (plainKey && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainEnter(*event)) {
         accept();
         return;
     }
+    const bool plainKey = event->modifiers() == Qt::NoModifier;
     if (plainKey && event->key() == Qt::Key_Escape) {
         reject();
         return;

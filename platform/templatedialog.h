@@ -72,6 +72,7 @@ protected:
     virtual void OnSysCommand(unsigned commandId);
     virtual void OnTimer(UINT /*id*/) {}
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

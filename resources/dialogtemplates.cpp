@@ -76,7 +76,7 @@ const DialogTemplate kMainDialog = {
     8,
     "MS Sans Serif",
     {0, 0, 333, 385},
-    kDialogSystemMenu | kDialogMinimizeBox,
+    kDialogSystemMenu | kDialogMinimizeBox | kDialogAppWindow,
     kMainControls,
     std::size(kMainControls),
 };

@@ -123,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"NoOutputCurrency", "100", DEM, -1, false, ""},
         ConversionCase{"OverflowingResult", "1e308", EUR, ITL, false, ""},
         ConversionCase{"TrailingText", "12 Euro", EUR, EUR, false, "12,00"},
-        ConversionCase{"NotANumber", "Euro", DEM, EUR, false, "0,00"}),
+        ConversionCase{"NotANumber", "Euro", DEM, EUR, false, "0,00"},
+        // Division by the output factor; multiplying by its reciprocal shows one cent more.
+        ConversionCase{"TwoCentsToGrd", "0,02", EUR, GRD, false, "6,81"},
+        ConversionCase{"SixCentsToGrd", "0,06", EUR, GRD, false, "20,44"},
+        ConversionCase{"EurToEspDividedNotMultiplied", "17,50", EUR, ESP, false, "2911,75"},
+        ConversionCase{"IepToFimDividedNotMultiplied", "1968,91", IEP, FIM, false, "14864,32"},
+        ConversionCase{"IepToNlgDividedNotMultiplied", "1968,91", IEP, NLG, false, "5509,27"}),
     RowName());
 
 } // namespace

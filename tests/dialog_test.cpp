@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "rowname.h"
 
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
                                                    {238, 33, 60, 9},
                                                    false,
                                                    Qt::StrongFocus,
-                                                   "www.Vergleichsdach.example",
+                                                   "www.vergleichsdach.example",
                                                    "www.vergleichsdach.example",
                                                    "http://www.vergleichsdach.example/"},
                                          LinkSetUp{"Maker",
@@ -202,7 +204,7 @@ TEST_F(MainDialog, RightClickOnALinkOpensNoSystemMenu)
     menu->hide();
 }
 
-TEST_F(MainDialog, EnterOnAFocusedLinkOpensItAndLeavesTheDialogOpen)
+TEST_F(MainDialog, EnterOnAFocusedLinkGoesToTheDialog)
 {
     RecordingSeams seams;
     CBriskoDlg dlg;
@@ -212,8 +214,9 @@ TEST_F(MainDialog, EnterOnAFocusedLinkOpensItAndLeavesTheDialogOpen)
     QWidget* link = dlg.GetDlgItem(2001);
     link->setFocus();
     QTest::keyClick(link, Qt::Key_Return);
-    EXPECT_EQ(seams.opened, std::vector<std::string>{"http://www.lumtrax.example/"});
-    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(seams.opened.empty()) << "the dialog keeps Enter for itself";
+    EXPECT_TRUE(dlg.isVisible()) << "and Enter never closes it";
     QTest::keyClick(link, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible()) << "Esc still reaches the dialog";
 }
@@ -244,6 +247,82 @@ TEST_F(MainDialog, EveryInputRecalculates)
     QTest::keyClicks(InputList(dlg)->lineEdit(), "xyz");
     EXPECT_EQ(Result(dlg)->text(), "0,77");
     EXPECT_EQ(Amount(dlg)->text(), "1.5") << "the amount is never rewritten";
+}
+
+struct TypedText
+{
+    const char* name;
+    int listId;
+    const char* typed;
+    std::function<void(QWidget& focus)> leave;
+};
+PRINT_ROW_AS_NAME(TypedText)
+
+class TypingInAList : public MainDialog, public testing::WithParamInterface<TypedText>
+{};
+
+TEST_P(TypingInAList, NeverChangesTheSelection)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    Amount(dlg)->setText("100");
+    ASSERT_EQ(Result(dlg)->text(), "51,13");
+    auto* list = dlg.DlgItem<QComboBox>(GetParam().listId);
+    const int selected = list->currentIndex();
+
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), GetParam().typed);
+    EXPECT_EQ(list->currentText(), GetParam().typed) << "nothing is completed";
+    GetParam().leave(*QApplication::focusWidget());
+
+    EXPECT_EQ(list->currentIndex(), selected);
+    EXPECT_EQ(Result(dlg)->text(), "51,13");
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypingInAList,
+    testing::Values(
+        TypedText{"FirstLetterThenShiftTab", 1005, "I",
+                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Tab, Qt::ShiftModifier); }},
+        TypedText{"WholeEntryThenTab", 1005, "IEP (Irisches Pfund)",
+                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Tab); }},
+        TypedText{"WholeEntryThenEnter", 1006, "ITL (Italienische Lira)",
+                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Return); }},
+        TypedText{"WholeEntryInLowerCaseThenClickElsewhere", 1006, "esp (spanische peseta)",
+                  [](QWidget& focus) {
+                      QWidget* amount = focus.window()->findChildren<QLineEdit*>().first();
+                      QTest::mouseClick(amount, Qt::LeftButton);
+                  }}),
+    RowName());
+
+TEST_F(MainDialog, WheelTurnsAListOnlyWhileItHasTheFocus)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    Amount(dlg)->setText("100");
+    // One step down over the list; its text field passes the wheel on to the list.
+    const auto wheelOverOutputList = [&] {
+        QWidget* list = OutputList(dlg);
+        const QPoint centre = list->rect().center();
+        QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+
+    Thousands(dlg)->setFocus();
+    wheelOverOutputList();
+    EXPECT_EQ(OutputList(dlg)->currentIndex(), EUR);
+    EXPECT_EQ(Result(dlg)->text(), "51,13");
+
+    OutputList(dlg)->setFocus();
+    wheelOverOutputList();
+    EXPECT_EQ(OutputList(dlg)->currentIndex(), EUR + 1);
+    EXPECT_EQ(Result(dlg)->text(), "304,00") << "a turn of the focused list recalculates";
 }
 
 TEST_F(MainDialog, SettingsRoundTripThroughTheProfile)
@@ -278,6 +357,12 @@ TEST_F(MainDialog, StoredIndexOutsideTheTableLeavesNoSelection)
     EXPECT_EQ(OutputList(dlg)->currentIndex(), -1);
     EXPECT_EQ(OutputList(dlg)->currentText(), "");
     EXPECT_EQ(Result(dlg)->text(), "") << "no output currency, no result";
+    OutputList(dlg)->setFocus();
+    QTest::keyClicks(OutputList(dlg)->lineEdit(), "EUR (Euro)");
+    QTest::keyClick(OutputList(dlg)->lineEdit(), Qt::Key_Return);
+    Amount(dlg)->setFocus();
+    EXPECT_EQ(OutputList(dlg)->currentIndex(), -1) << "stays without selection until picked";
+    EXPECT_EQ(Result(dlg)->text(), "");
     QTest::keyClick(OutputList(dlg), Qt::Key_Down);
     EXPECT_EQ(Result(dlg)->text(), "0,00") << "no input currency counts 0";
 }
@@ -398,20 +483,26 @@ TEST_F(MainDialog, SystemMenuOpensWithAltSpaceAndRightClick)
     menu->hide();
 }
 
-// Runs command; returns the title of the modal window it opened (closed at once with
-// closeKey), or an empty text when none opened.
-QString AboutTitleAfter(const std::function<void()>& command, Qt::Key closeKey)
+// Runs command; returns the title of the modal window it opened (closed at once by close), or
+// an empty text when none opened.
+QString AboutTitleAfter(const std::function<void()>& command,
+                        const std::function<void(QWidget&)>& close)
 {
     QString title;
     QTimer::singleShot(0, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             title = modal->windowTitle();
-            QTest::keyClick(modal, closeKey);
+            close(*modal);
         }
     });
     command();
     QCoreApplication::processEvents();
     return title;
+}
+
+void PressEscape(QWidget& window)
+{
+    QTest::keyClick(&window, Qt::Key_Escape);
 }
 
 struct SysCommandCase
@@ -430,7 +521,7 @@ TEST_P(SystemCommands, OpenTheAboutBoxForSixteenToThirtyOne)
     CBriskoDlg dlg;
     dlg.Create();
     const QString title =
-        AboutTitleAfter([&] { dlg.SendSysCommand(GetParam().command); }, Qt::Key_Escape);
+        AboutTitleAfter([&] { dlg.SendSysCommand(GetParam().command); }, PressEscape);
     EXPECT_EQ(title == "Info über Dornavel", GetParam().opensAbout) << title.toStdString();
 }
 
@@ -441,6 +532,51 @@ INSTANTIATE_TEST_SUITE_P(Commands, SystemCommands,
                                          SysCommandCase{"Fifteen", 15, false},
                                          SysCommandCase{"ThirtyTwo", 32, false}),
                          RowName());
+
+TEST_F(MainDialog, AccessKeyOOfTheSystemMenuOpensTheAboutBox)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(Amount(dlg), Qt::Key_Space, Qt::AltModifier);
+    QMenu* menu = dlg.GetSystemMenu()->Menu();
+    ASSERT_TRUE(menu->isVisible());
+    const QString title = AboutTitleAfter([&] { QTest::keyClick(menu, Qt::Key_O); }, PressEscape);
+    EXPECT_EQ(title, "Info über Dornavel");
+}
+
+TEST_F(MainDialog, AboutBoxClosesWithItsCloseBox)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    Amount(dlg)->setText("77");
+    bool wasTransientForTheDialog = false;
+    const QString title =
+        AboutTitleAfter([&] { dlg.SendSysCommand(16); },
+                        [&](QWidget& about) {
+                            wasTransientForTheDialog =
+                                about.windowHandle()->transientParent() == dlg.windowHandle();
+                            about.windowHandle()->close();
+                        });
+    EXPECT_EQ(title, "Info über Dornavel");
+    EXPECT_TRUE(wasTransientForTheDialog);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Result(dlg)->text(), "39,37");
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath())) << "closing the About box saves nothing";
+}
+
+TEST_F(MainDialog, IsAnOrdinaryTopLevelWindow)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowType(), Qt::Window) << "not a dialog a task bar may hide";
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), nullptr);
+}
 
 TEST_F(MainDialog, AboutBoxFromTheMenuClosesWithOkAndKeepsTheInputs)
 {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -82,40 +84,108 @@ TEST_P(LinkLooks, TextColourAndUnderline)
 
 using H = LinkHarness;
 
-INSTANTIATE_TEST_SUITE_P(States, LinkLooks,
-                         testing::Values(Look{"AtRest", [](H&) {}, Expected::Link, true},
-                                         Look{"Visited",
-                                              [](H& h) {
-                                                  h.Click(Qt::LeftButton, H::OnText());
-                                                  h.MoveTo(H::OffLink());
-                                              },
-                                              Expected::Visited, true},
-                                         Look{"UnderThePointer",
-                                              [](H& h) { h.MoveTo(H::BesideText()); },
-                                              Expected::Hover, true},
-                                         Look{"VisitedUnderThePointer",
-                                              [](H& h) {
-                                                  h.Click(Qt::LeftButton, H::OnText());
-                                                  h.MoveTo(H::BesideText());
-                                              },
-                                              Expected::Hover, true},
-                                         Look{"PressedAndHeldOffTheLink",
-                                              [](H& h) {
-                                                  h.MoveTo(H::BesideText());
-                                                  h.Press(Qt::LeftButton, H::BesideText());
-                                                  h.MoveTo(H::OffLink());
-                                              },
-                                              Expected::Link, false},
-                                         Look{"Disabled", [](H& h) { h.Link().setEnabled(false); },
-                                              Expected::Disabled, true},
-                                         Look{"DisabledAfterAVisit",
-                                              [](H& h) {
-                                                  h.Click(Qt::LeftButton, H::OnText());
-                                                  h.MoveTo(H::OffLink());
-                                                  h.Link().setEnabled(false);
-                                              },
-                                              Expected::Disabled, true}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    States, LinkLooks,
+    testing::Values(
+        Look{"AtRest", [](H&) {}, Expected::Link, true},
+        Look{"Visited",
+             [](H& h) {
+                 h.Click(Qt::LeftButton, H::OnText());
+                 h.MoveTo(H::OffLink());
+             },
+             Expected::Visited, true},
+        Look{"UnderThePointer", [](H& h) { h.MoveTo(H::BesideText()); }, Expected::Hover, true},
+        Look{"VisitedUnderThePointer",
+             [](H& h) {
+                 h.Click(Qt::LeftButton, H::OnText());
+                 h.MoveTo(H::BesideText());
+             },
+             Expected::Hover, true},
+        Look{"PressedAndHeldOffTheLink",
+             [](H& h) {
+                 h.MoveTo(H::BesideText());
+                 h.Press(Qt::LeftButton, H::BesideText());
+                 h.MoveTo(H::OffLink());
+             },
+             Expected::Link, false},
+        Look{"Disabled", [](H& h) { h.Link().setEnabled(false); }, Expected::Disabled, true},
+        Look{"OnlyTheParentDisabled", [](H& h) { h.Parent().setEnabled(false); }, Expected::Link,
+             true},
+        Look{"DisabledAfterAVisit",
+             [](H& h) {
+                 h.Click(Qt::LeftButton, H::OnText());
+                 h.MoveTo(H::OffLink());
+                 h.Link().setEnabled(false);
+             },
+             Expected::Disabled, true}),
+    RowName());
+
+// What a user does to a shown link, delivered synchronously, and how many paints the link must
+// have received by the time the delivery returns: "at once" means before any queued update.
+struct Repaint
+{
+    const char* name;
+    std::function<void(LinkHarness&, QWidget& other)> action;
+    int paints;
+};
+PRINT_ROW_AS_NAME(Repaint)
+
+class ImmediateRepaint : public testing::TestWithParam<Repaint>
+{};
+
+void SendMove(CVemoLinkCtrl& link, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, link.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&link, &move);
+}
+
+TEST_P(ImmediateRepaint, HappensBeforeTheCallReturns)
+{
+    LinkHarness harness;
+    QLineEdit other(&harness.Parent());
+    other.show();
+    QCoreApplication::processEvents();
+    const int before = harness.Link().Paints();
+    GetParam().action(harness, other);
+    EXPECT_EQ(harness.Link().Paints() - before, GetParam().paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ImmediateRepaint,
+    testing::Values(Repaint{"SetLinkText", [](H& h, QWidget&) { h.Link().SetLinkText("Neu"); }, 1},
+                    Repaint{"SetLinkURL",
+                            [](H& h, QWidget&) { h.Link().SetLinkURL("http://neu.example/"); }, 1},
+                    Repaint{"SetLinkToolTipDoesNot",
+                            [](H& h, QWidget&) { h.Link().SetLinkToolTip("Tipp"); }, 0},
+                    Repaint{"Disabling", [](H& h, QWidget&) { h.Link().setEnabled(false); }, 1},
+                    Repaint{"Enabling",
+                            [](H& h, QWidget&) {
+                                h.Link().setEnabled(false);
+                                h.Link().setEnabled(true);
+                            },
+                            2},
+                    Repaint{"FocusLoss",
+                            [](H& h, QWidget& other) {
+                                h.Link().setFocus();
+                                other.setFocus();
+                            },
+                            1},
+                    Repaint{"EveryMovement",
+                            [](H& h, QWidget&) {
+                                SendMove(h.Link(), H::OnText());
+                                SendMove(h.Link(), H::BesideText());
+                                SendMove(h.Link(), H::OnText());
+                            },
+                            3},
+                    Repaint{"Leaving",
+                            [](H& h, QWidget&) {
+                                SendMove(h.Link(), H::OnText());
+                                QEvent leave(QEvent::Leave);
+                                QApplication::sendEvent(&h.Link(), &leave);
+                            },
+                            2}),
+    RowName());
 
 // The text box that the focus frame surrounds: the text with two pixels of edge around it,
 // widened by one pixel on every side.

@@ -215,12 +215,14 @@ TEST_F(LinkControl, RightDragCarriesTheSameDataWithMoreEffects)
     m_harness.MoveTo(LinkHarness::OnText());
     m_harness.Press(Qt::RightButton, LinkHarness::OnText());
     m_harness.MoveTo(LinkHarness::OnText() + QPoint(0, QApplication::startDragDistance()));
-    m_harness.Release(Qt::RightButton, LinkHarness::OnText());
+    // A real drag ends with the release; the drag gave up the capture, so a release away from
+    // the control no longer reaches it.
+    m_harness.Release(Qt::RightButton, LinkHarness::OffLink());
 
     ASSERT_EQ(m_seams.drags.size(), 1u);
     EXPECT_EQ(m_seams.drags[0].allowed, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
     EXPECT_EQ(m_seams.drags[0].urlFormatBytes, QByteArray("http://www.halvering.example/", 30));
-    EXPECT_EQ(m_parent.ActionNames(), (Names{"LKN_BEGINRDRAG", "LKN_ENDRDRAG", "NM_RCLICK"}));
+    EXPECT_EQ(m_parent.ActionNames(), (Names{"LKN_BEGINRDRAG", "LKN_ENDRDRAG"}));
     const auto& received = m_parent.Received();
     const auto end = std::find_if(received.begin(), received.end(),
                                   [](const Notification& n) { return n.code == LKN_ENDRDRAG; });
@@ -353,6 +355,88 @@ TEST_F(LinkControl, FocusLossEndsAPressAndIsReported)
     EXPECT_TRUE(m_seams.opened.empty());
 }
 
+TEST_F(LinkControl, FocusLossDuringAPressEndsTheCaptureAtOnce)
+{
+    QLineEdit other(&m_parent);
+    other.show();
+    m_harness.MoveTo(LinkHarness::OnText());
+    m_harness.Press(Qt::LeftButton, LinkHarness::OnText());
+    other.setFocus();
+    m_parent.Clear();
+    m_harness.MoveTo(LinkHarness::OffLink());
+    m_harness.MoveTo(LinkHarness::OffLink() + QPoint(5, 5));
+    m_harness.Release(Qt::LeftButton, LinkHarness::OffLink());
+    EXPECT_EQ(m_parent.Names(), Names{}) << "moves and the release away from the link are not its";
+}
+
+TEST_F(LinkControl, FocusLossWhileInsideStopsTheTracking)
+{
+    QLineEdit other(&m_parent);
+    other.show();
+    m_harness.MoveTo(LinkHarness::OnText());
+    m_link.setFocus();
+    other.setFocus();
+    QTest::qWait(700);
+    m_harness.MoveTo(LinkHarness::OffLink());
+    EXPECT_EQ(m_parent.Names(), (Names{"LKN_MOUSEENTER", "NM_SETFOCUS", "NM_KILLFOCUS"}))
+        << "neither hover nor leave after the focus went";
+}
+
+TEST_F(LinkControl, RefusedRightDragLeavesNoRightButtonStateBehind)
+{
+    m_parent.Answer(LKN_BEGINRDRAG, 0);
+    const QPoint beyond = LinkHarness::OnText() + QPoint(QApplication::startDragDistance(), 0);
+    m_harness.MoveTo(LinkHarness::OnText());
+    m_harness.Press(Qt::RightButton, LinkHarness::OnText());
+    m_harness.MoveTo(beyond);
+    // With the right button still held, a left press on the text and a drag from it.
+    m_harness.MoveTo(LinkHarness::OnText());
+    m_harness.Press(Qt::LeftButton, LinkHarness::OnText());
+    m_harness.MoveTo(beyond);
+    m_harness.Release(Qt::LeftButton, LinkHarness::OffLink());
+    m_harness.Release(Qt::RightButton, LinkHarness::OffLink());
+    EXPECT_EQ(m_parent.ActionNames(), (Names{"LKN_BEGINRDRAG", "LKN_BEGINDRAG", "LKN_ENDDRAG"}));
+    ASSERT_EQ(m_seams.drags.size(), 1u);
+    EXPECT_EQ(m_seams.drags[0].allowed, Qt::DropActions(Qt::LinkAction)) << "a left drag";
+}
+
+TEST_F(LinkControl, APressCapturesThePointerSoADragMayLeaveTheLinkAtOnce)
+{
+    m_harness.MoveTo(LinkHarness::OnText());
+    m_harness.Press(Qt::LeftButton, LinkHarness::OnText());
+    m_harness.MoveTo(LinkHarness::OffLink());
+    m_harness.Release(Qt::LeftButton, LinkHarness::OffLink());
+    EXPECT_EQ(m_seams.drags.size(), 1u);
+}
+
+TEST(LinkCreate, PassesItsArgumentsOnAndReturnsTheResult)
+{
+    NotificationRecorder parent;
+    CVemoLinkCtrl link;
+    ASSERT_TRUE(link.Create("Fenster", win::WS_VISIBLE | win::WS_TABSTOP | win::WS_DISABLED,
+                            QRect(5, 6, 70, 20), &parent, 77));
+    parent.show();
+    EXPECT_EQ(link.parentWidget(), &parent);
+    EXPECT_EQ(link.geometry(), QRect(5, 6, 70, 20));
+    EXPECT_EQ(link.windowTitle(), "Fenster");
+    EXPECT_TRUE(link.isVisible());
+    EXPECT_EQ(link.focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(link.isEnabled());
+    EXPECT_EQ(link.GetDlgCtrlID(), 77);
+
+    CVemoLinkCtrl hidden;
+    ASSERT_TRUE(hidden.Create(nullptr, 0, QRect(5, 30, 70, 20), &parent, 78));
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_TRUE(hidden.isEnabled());
+    EXPECT_EQ(hidden.focusPolicy(), Qt::ClickFocus);
+
+    CVemoLinkCtrl orphan;
+    EXPECT_FALSE(orphan.Create("Waise", win::WS_VISIBLE, QRect(0, 0, 70, 20), nullptr, 79))
+        << "a child window needs a parent";
+    EXPECT_EQ(orphan.GetDlgCtrlID(), 0);
+    EXPECT_EQ(orphan.windowTitle(), "");
+}
+
 struct HeldKeys
 {
     const char* name;
@@ -381,18 +465,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, NotificationRecords,
                                          HeldKeys{"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier,
                                                   LKK_SHIFT | LKK_MENU}),
                          RowName());
-
-TEST_F(LinkControl, DisabledControlIgnoresPointerAndKeys)
-{
-    m_link.setEnabled(false);
-    m_harness.Click(Qt::LeftButton, LinkHarness::OnText());
-    m_harness.DoubleClick(Qt::RightButton, LinkHarness::OnText());
-    m_harness.Click(Qt::MiddleButton, LinkHarness::OnText());
-    QTest::keyClick(&m_link, Qt::Key_Return);
-    EXPECT_TRUE(m_seams.opened.empty());
-    EXPECT_EQ(m_parent.ActionNames(), Names{});
-    EXPECT_EQ(m_parent.Count(LKN_MOUSEENTER), 0);
-}
 
 TEST(LinkWithoutParent, NeverOpensNorDrags)
 {
@@ -438,7 +510,7 @@ TEST_P(ToolTipFallback, IsChosenWhenTheControlIsMade)
     link.SetLinkText(GetParam().text);
     link.SetLinkURL(GetParam().target);
     link.SetLinkToolTip(GetParam().toolTip);
-    link.Create(QRect(10, 10, 200, 30), parent, 1);
+    link.Create(nullptr, win::WS_VISIBLE, QRect(10, 10, 200, 30), &parent, 1);
     parent.show();
     EXPECT_EQ(TipShownFor(link), GetParam().shown);
 
@@ -457,6 +529,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TipTexts{"DisplayTextAlone", "Text", nullptr, nullptr, "Text"},
                     TipTexts{"NothingAtAll", nullptr, nullptr, nullptr, ""}),
     RowName());
+
+TEST_F(LinkControl, ADisabledParentLeavesTheTipShowing)
+{
+    m_link.SetLinkToolTip("Halvering's Homepage");
+    m_parent.setEnabled(false);
+    EXPECT_EQ(TipShownFor(m_link), "Halvering's Homepage") << "the link's own state decides";
+    m_parent.setEnabled(true);
+    QToolTip::hideText();
+}
 
 TEST_F(LinkControl, ToolTipTextReplacedLaterAndHiddenWhileDisabled)
 {

@@ -9,7 +9,7 @@
 
 LinkHarness::LinkHarness()
 {
-    m_link.Create(QRect(20, 20, 240, 40), m_parent, kLinkId);
+    m_link.Create(nullptr, win::WS_VISIBLE, QRect(20, 20, 240, 40), &m_parent, kLinkId);
     m_link.SetLinkText(kText);
     m_link.SetLinkURL(kTarget);
     m_parent.show();

@@ -8,6 +8,23 @@
 
 #include <QImage>
 
+// A link control that counts the paints it really receives.
+class PaintCountingLink : public CVemoLinkCtrl
+{
+public:
+    int Paints() const { return m_paints; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++m_paints;
+        CVemoLinkCtrl::paintEvent(event);
+    }
+
+private:
+    int m_paints = 0;
+};
+
 class LinkHarness
 {
 public:
@@ -17,7 +34,7 @@ public:
 
     LinkHarness();
 
-    CVemoLinkCtrl& Link() { return m_link; }
+    PaintCountingLink& Link() { return m_link; }
     NotificationRecorder& Parent() { return m_parent; }
     RecordingSeams& Seams() { return m_seams; }
 
@@ -42,7 +59,7 @@ private:
     QPoint InWindow(QPoint at) const;
 
     NotificationRecorder m_parent;
-    CVemoLinkCtrl m_link; // a child of m_parent, so it must go first
+    PaintCountingLink m_link; // a child of m_parent, so it must go first
     RecordingSeams m_seams;
 };
 

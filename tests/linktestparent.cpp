@@ -14,11 +14,11 @@ struct CodeName
 };
 
 constexpr CodeName kCodeNames[] = {
-    {NM_DBLCLK, "NM_DBLCLK"},
-    {NM_RCLICK, "NM_RCLICK"},
-    {NM_RDBLCLK, "NM_RDBLCLK"},
-    {NM_SETFOCUS, "NM_SETFOCUS"},
-    {NM_KILLFOCUS, "NM_KILLFOCUS"},
+    {win::NM_DBLCLK, "NM_DBLCLK"},
+    {win::NM_RCLICK, "NM_RCLICK"},
+    {win::NM_RDBLCLK, "NM_RDBLCLK"},
+    {win::NM_SETFOCUS, "NM_SETFOCUS"},
+    {win::NM_KILLFOCUS, "NM_KILLFOCUS"},
     {LKN_MDBLCLK, "LKN_MDBLCLK"},
     {LKN_MCLICK, "LKN_MCLICK"},
     {LKN_ENDRDRAG, "LKN_ENDRDRAG"},
@@ -34,7 +34,7 @@ constexpr CodeName kCodeNames[] = {
 bool IsTrackingOrFocus(int code)
 {
     return code == LKN_MOUSEENTER || code == LKN_MOUSELEAVE || code == LKN_MOUSEHOVER ||
-           code == NM_SETFOCUS || code == NM_KILLFOCUS;
+           code == win::NM_SETFOCUS || code == win::NM_KILLFOCUS;
 }
 
 } // namespace
@@ -80,9 +80,9 @@ int NotificationRecorder::Count(int code) const
 
 bool NotificationRecorder::event(QEvent* event)
 {
-    if (event->type() != NotifyEvent::EventType())
+    if (event->type() != win::NotifyEvent::EventType())
         return QWidget::event(event);
-    NMLINKCTRL* record = LinkNotification(static_cast<NotifyEvent&>(*event));
+    NMLINKCTRL* record = LinkNotification(static_cast<win::NotifyEvent&>(*event));
     if (!record)
         return false;
     m_received.push_back(
@@ -99,7 +99,7 @@ RecordingSeams::RecordingSeams()
         opened.push_back(target);
         return true;
     });
-    m_previousRunner = ReplaceDragRunner([this](QDrag& drag, Qt::DropActions allowed) {
+    m_previousRunner = win::ReplaceDragRunner([this](QDrag& drag, Qt::DropActions allowed) {
         const QMimeData* data = drag.mimeData();
         drags.push_back(
             {allowed, data->formats(), data->data(CVemoLinkCtrl::s_cfURL), data->urls()});
@@ -110,5 +110,5 @@ RecordingSeams::RecordingSeams()
 RecordingSeams::~RecordingSeams()
 {
     ReplaceUrlOpener(std::move(m_previousOpener));
-    ReplaceDragRunner(std::move(m_previousRunner));
+    win::ReplaceDragRunner(std::move(m_previousRunner));
 }

@@ -3,9 +3,9 @@
 // the URL opener and the drag runner for the life of a test, recording what they were given.
 #pragma once
 
-#include "dragdrop.h"
 #include "linknotify.h"
 #include "urlopener.h"
+#include "windragdrop.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -76,5 +76,5 @@ public:
 private:
     Qt::DropAction m_dropAction = Qt::IgnoreAction;
     UrlOpener m_previousOpener;
-    DragRunner m_previousRunner;
+    win::DragRunner m_previousRunner;
 };

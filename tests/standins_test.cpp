@@ -1,12 +1,13 @@
-// The window-system stand-ins the link control and the banner build on: rectangle tool tips,
-// pointer tracking, drag and drop through the runner, synchronous notifications, the focus
-// frame, and putting a control in a template control's place.
-#include "dragdrop.h"
-#include "focusrect.h"
-#include "mousetracker.h"
-#include "notifyevent.h"
+// The window-system stand-ins the dialogs, the link control and the banner build on: rectangle
+// tool tips, pointer tracking with its hover rectangle, drag and drop through the runner,
+// synchronous notifications, the focus frame, the group-box look, and putting a control in a
+// template control's place.
+#include "groupbox.h"
 #include "templatedialog.h"
 #include "tooltipctrl.h"
+#include "windragdrop.h"
+#include "wintrackmouse.h"
+#include "winuser.h"
 
 #include "rowname.h"
 #include "tooltipprobe.h"
@@ -21,6 +22,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -86,15 +89,22 @@ protected:
         QApplication::sendEvent(&m_window, &leave);
     }
 
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, m_window.mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_window, &move);
+    }
+
     QWidget m_window;
     int m_leaves = 0;
     int m_hovers = 0;
-    MouseTracker m_tracker{m_window, [this] { ++m_leaves; }, [this] { ++m_hovers; }};
+    win::MouseTracker m_tracker{m_window, [this] { ++m_leaves; }, [this] { ++m_hovers; }};
 };
 
 TEST_F(PointerTracking, ReportsHoverOncePerRequestAndLeaveOnce)
 {
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
     QTest::qWait(150);
     EXPECT_EQ(m_hovers, 1);
@@ -105,28 +115,62 @@ TEST_F(PointerTracking, ReportsHoverOncePerRequestAndLeaveOnce)
 
 TEST_F(PointerTracking, LeavingOrCancellingStopsTheHover)
 {
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
     Leave();
-    m_tracker.Track(TME_LEAVE | TME_HOVER, 50);
-    m_tracker.Cancel(TME_LEAVE | TME_HOVER);
+    m_tracker.Track(win::TME_LEAVE | win::TME_HOVER, 50);
+    m_tracker.Cancel(win::TME_LEAVE | win::TME_HOVER);
     Leave();
     QTest::qWait(150);
     EXPECT_EQ(m_hovers, 0);
     EXPECT_EQ(m_leaves, 1);
 }
 
-TEST_F(PointerTracking, MovementRestartsTheHoverTime)
+struct PointerPath
 {
-    m_tracker.Track(TME_HOVER, 500);
-    for (int i = 0; i < 8; ++i) {
+    const char* name;
+    // Offset from the starting point after each step; the pointer moves every 75 ms.
+    std::vector<QPoint> steps;
+    bool hoversWhileMoving;
+};
+PRINT_ROW_AS_NAME(PointerPath)
+
+class HoverRectangle : public PointerTracking, public testing::WithParamInterface<PointerPath>
+{};
+
+TEST_P(HoverRectangle, OnlyLeavingItRestartsTheHoverTime)
+{
+    const QPoint start(50, 50);
+    MoveTo(start);
+    m_tracker.Track(win::TME_HOVER, 400);
+    for (const QPoint step : GetParam().steps) {
         QTest::qWait(75);
-        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 10), QPointF(10 + i, 10), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&m_window, &move);
+        MoveTo(start + step);
     }
-    EXPECT_EQ(m_hovers, 0) << "the pointer never rested for the hover time";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000));
+    EXPECT_EQ(m_hovers == 1, GetParam().hoversWhileMoving);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_hovers == 1; }, 2000)) << "once the pointer rests";
 }
+
+// Eight steps of 75 ms outlast the hover time of 400 ms. The rectangle is 4 x 4 pixels around
+// the start: two pixels to the left and up, one to the right and down.
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HoverRectangle,
+    testing::Values(
+        PointerPath{"OnePixelJitter",
+                    {{1, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {0, 0}},
+                    true},
+        PointerPath{"CornersOfTheRectangle",
+                    {{-2, -2}, {1, 1}, {-2, 1}, {1, -2}, {-2, -2}, {1, 1}, {-2, 1}, {1, -2}},
+                    true},
+        PointerPath{"DriftingOnePixelAStep",
+                    {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}},
+                    false},
+        PointerPath{"TwoPixelsRightEachTime",
+                    {{2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {12, 0}, {14, 0}, {16, 0}},
+                    false},
+        PointerPath{"ThreePixelsUpEachTime",
+                    {{0, -3}, {0, -6}, {0, -9}, {0, -12}, {0, -15}, {0, -18}, {0, -21}, {0, -24}},
+                    false}),
+    RowName());
 
 struct DropCase
 {
@@ -146,15 +190,16 @@ TEST_P(DragAndDrop, MapsEffectsAndActions)
     QObject source;
     Qt::DropActions seenActions;
     QStringList seenFormats;
-    const DragRunner previous = ReplaceDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
-        seenActions = allowed;
-        seenFormats = drag.mimeData()->formats();
-        return GetParam().taken;
-    });
+    const win::DragRunner previous =
+        win::ReplaceDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
+            seenActions = allowed;
+            seenFormats = drag.mimeData()->formats();
+            return GetParam().taken;
+        });
     auto data = std::make_unique<QMimeData>();
     data->setData("application/x-probe", "1");
-    const unsigned effect = DoDragDrop(source, std::move(data), GetParam().allowedEffects);
-    ReplaceDragRunner(previous);
+    const unsigned effect = win::DoDragDrop(source, std::move(data), GetParam().allowedEffects);
+    win::ReplaceDragRunner(previous);
 
     EXPECT_EQ(effect, GetParam().effect);
     EXPECT_EQ(seenActions, GetParam().allowedActions);
@@ -163,14 +208,16 @@ TEST_P(DragAndDrop, MapsEffectsAndActions)
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, DragAndDrop,
-    testing::Values(
-        DropCase{"LinkOnly", DROPEFFECT_LINK | DROPEFFECT_SCROLL, Qt::LinkAction, Qt::LinkAction,
-                 DROPEFFECT_LINK},
-        DropCase{"Cancelled", DROPEFFECT_LINK, Qt::LinkAction, Qt::IgnoreAction, DROPEFFECT_NONE},
-        DropCase{"Copied", DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
-                 Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction, DROPEFFECT_COPY},
-        DropCase{"MovedByTheTarget", DROPEFFECT_MOVE, Qt::MoveAction, Qt::TargetMoveAction,
-                 DROPEFFECT_MOVE}),
+    testing::Values(DropCase{"LinkOnly", win::DROPEFFECT_LINK | win::DROPEFFECT_SCROLL,
+                             Qt::LinkAction, Qt::LinkAction, win::DROPEFFECT_LINK},
+                    DropCase{"Cancelled", win::DROPEFFECT_LINK, Qt::LinkAction, Qt::IgnoreAction,
+                             win::DROPEFFECT_NONE},
+                    DropCase{"Copied",
+                             win::DROPEFFECT_COPY | win::DROPEFFECT_MOVE | win::DROPEFFECT_LINK,
+                             Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction,
+                             win::DROPEFFECT_COPY},
+                    DropCase{"MovedByTheTarget", win::DROPEFFECT_MOVE, Qt::MoveAction,
+                             Qt::TargetMoveAction, win::DROPEFFECT_MOVE}),
     RowName());
 
 class AnsweringParent : public QWidget
@@ -178,9 +225,9 @@ class AnsweringParent : public QWidget
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() != NotifyEvent::EventType())
+        if (event->type() != win::NotifyEvent::EventType())
             return QWidget::event(event);
-        NMHDR& record = static_cast<NotifyEvent*>(event)->Record();
+        win::NMHDR& record = static_cast<win::NotifyEvent*>(event)->Record();
         record.code = -record.code;
         return true;
     }
@@ -189,9 +236,9 @@ protected:
 TEST(Notifications, ReachTheParentBeforeTheSendReturns)
 {
     AnsweringParent parent;
-    NMHDR record{&parent, 7, NM_SETFOCUS};
-    SendNotify(parent, record);
-    EXPECT_EQ(record.code, -NM_SETFOCUS) << "the parent's change is visible to the sender";
+    win::NMHDR record{&parent, 7, win::NM_SETFOCUS};
+    win::SendNotify(parent, record);
+    EXPECT_EQ(record.code, -win::NM_SETFOCUS) << "the parent's change is visible to the sender";
 }
 
 TEST(FocusRect, DrawnTwiceLeavesNoTrace)
@@ -201,17 +248,87 @@ TEST(FocusRect, DrawnTwiceLeavesNoTrace)
     const QImage original = image;
     {
         QPainter painter(&image);
-        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+        win::DrawFocusRect(painter, QRect(3, 2, 30, 12));
     }
     EXPECT_EQ(image.pixel(3, 3), qRgb(245, 55, 225)) << "a dot on the left side, inverted";
     EXPECT_EQ(image.pixel(4, 3), original.pixel(4, 3)) << "inside the frame";
     EXPECT_EQ(image.pixel(3, 2), original.pixel(3, 2)) << "between two dots";
     {
         QPainter painter(&image);
-        DrawFocusRect(painter, QRect(3, 2, 30, 12));
+        win::DrawFocusRect(painter, QRect(3, 2, 30, 12));
     }
     EXPECT_EQ(image, original);
 }
+
+struct GroupBoxCase
+{
+    const char* name;
+    const char* caption;
+};
+PRINT_ROW_AS_NAME(GroupBoxCase)
+
+class GroupBoxLook : public testing::TestWithParam<GroupBoxCase>
+{};
+
+TEST_P(GroupBoxLook, EtchedFrameCaptionOnTheTopLineNothingInside)
+{
+    QWidget dialog;
+    GroupBox box(QString::fromUtf8(GetParam().caption), &dialog);
+    box.setGeometry(10, 10, 200, 80);
+    // Painted over a marker colour without any background of its own: what stays marker shows
+    // what the box leaves transparent.
+    const QColor marker(10, 200, 30);
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(marker);
+    box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    const QRgb shadow = box.palette().color(QPalette::Dark).rgb();
+    const QRgb light = box.palette().color(QPalette::Light).rgb();
+    const int w = image.width();
+    const int h = image.height();
+    const int line = box.fontMetrics().height() / 2;
+    EXPECT_EQ(box.FrameRect(), QRect(0, line, w, h - line));
+    const QRect caption = box.CaptionRect();
+    const auto at = [&](int x, int y) { return image.pixel(x, y); };
+
+    // Shadow outside, light one pixel in and down, on every side.
+    EXPECT_EQ(at(w - 20, line), shadow);
+    EXPECT_EQ(at(w - 20, line + 1), light);
+    EXPECT_EQ(at(w - 20, h - 2), shadow);
+    EXPECT_EQ(at(w - 20, h - 1), light);
+    EXPECT_EQ(at(0, h / 2), shadow);
+    EXPECT_EQ(at(1, h / 2), light);
+    EXPECT_EQ(at(w - 2, h / 2), shadow);
+    EXPECT_EQ(at(w - 1, h / 2), light);
+    EXPECT_EQ(at(w - 20, line - 1), marker.rgb()) << "nothing above the frame beside the caption";
+    for (int y = line + 2; y < h - 2; ++y) {
+        for (int x = 2; x < w - 2; ++x) {
+            if (!caption.contains(x, y)) {
+                ASSERT_EQ(at(x, y), marker.rgb()) << "transparent inside, at " << x << "," << y;
+            }
+        }
+    }
+
+    if (caption.isEmpty()) {
+        for (int x = 0; x < w - 1; ++x)
+            ASSERT_EQ(at(x, line), shadow) << "an unbroken top line without caption, at " << x;
+        return;
+    }
+    EXPECT_EQ(caption.top(), 0);
+    EXPECT_TRUE(caption.contains(caption.center().x(), line)) << "the caption is on the line";
+    int text = 0;
+    for (int x = caption.left(); x <= caption.right(); ++x) {
+        EXPECT_NE(at(x, line), shadow) << "the line stops at the caption, at " << x;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            text += at(x, y) == box.palette().color(QPalette::WindowText).rgb() ? 1 : 0;
+    }
+    EXPECT_GT(text, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, GroupBoxLook,
+                         testing::Values(GroupBoxCase{"WithCaption", "Berechnung:"},
+                                         GroupBoxCase{"WithoutCaption", ""}),
+                         RowName());
 
 const ControlTemplate kControls[] = {
     {10, ControlKind::Edit, "", {5, 5, 40, 12}, kVisible | kTabStop, 0},

@@ -1,9 +1,25 @@
 // Leave reports come from the window's leave events; the hover report from a single-shot timer
-// that every pointer movement over the window restarts, so it fires only once the pointer rests.
-#include "mousetracker.h"
+// that a pointer movement out of the hover rectangle restarts, so it fires only once the pointer
+// rests.
+#include "wintrackmouse.h"
 
 #include <QEvent>
+#include <QMouseEvent>
+#include <QRect>
 #include <QWidget>
+
+namespace win {
+
+namespace {
+
+// The hover rectangle centred on start, as the system lays it out.
+QRect HoverRect(QPoint start)
+{
+    return QRect(start - QPoint(kHoverRectWidth / 2, kHoverRectHeight / 2),
+                 QSize(kHoverRectWidth, kHoverRectHeight));
+}
+
+} // namespace
 
 #include <utility>
 
@@ -23,8 +39,10 @@ void MouseTracker::Track(unsigned flags, int hoverTime)
 {
     if (flags & TME_LEAVE)
         m_trackingLeave = true;
-    if (flags & TME_HOVER)
+    if (flags & TME_HOVER) {
+        m_hoverStart = m_lastPosition;
         m_hoverTimer.start(hoverTime);
+    }
 }
 
 void MouseTracker::Cancel(unsigned flags)
@@ -38,10 +56,19 @@ void MouseTracker::Cancel(unsigned flags)
 bool MouseTracker::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (m_hoverTimer.isActive())
+    case QEvent::MouseMove: {
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_lastPosition = position;
+        if (!m_hoverTimer.isActive())
+            break;
+        if (!m_hoverStart)
+            m_hoverStart = position;
+        if (!HoverRect(*m_hoverStart).contains(position)) {
+            m_hoverStart = position;
             m_hoverTimer.start();
+        }
         break;
+    }
     case QEvent::Leave:
         // Leaving ends the whole tracking request, hovering included.
         m_hoverTimer.stop();
@@ -55,3 +82,5 @@ bool MouseTracker::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace win

@@ -12,6 +12,8 @@ class QDrag;
 class QMimeData;
 class QObject;
 
+namespace win {
+
 // Drop effects, as allowed by the source and as reported at the end of the drag.
 enum : unsigned
 {
@@ -32,3 +34,5 @@ unsigned DoDragDrop(QObject& source, std::unique_ptr<QMimeData> data, unsigned a
 // Test seam: replaces the runner and returns the one it replaces; an empty runner restores the
 // default, the toolkit's modal drag.
 DragRunner ReplaceDragRunner(DragRunner runner);
+
+} // namespace win

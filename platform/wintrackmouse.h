@@ -1,14 +1,19 @@
 // Pointer tracking for one window (_TrackMouseEvent): after a request, reports the pointer
 // leaving the window, which ends the tracking, and the pointer resting on the window for the
-// hover time, at most once per request.
+// hover time, at most once per request. Resting allows a steady hand: the hover time starts
+// again only when the pointer leaves the hover rectangle around where it started.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+
+namespace win {
 
 enum : unsigned
 {
@@ -18,6 +23,9 @@ enum : unsigned
 
 // The system's hover time in milliseconds.
 constexpr int HOVER_DEFAULT = 400;
+// The system's hover rectangle in pixels (SM_CXMOUSEHOVER, SM_CYMOUSEHOVER).
+constexpr int kHoverRectWidth = 4;
+constexpr int kHoverRectHeight = 4;
 
 class MouseTracker : public QObject
 {
@@ -39,4 +47,9 @@ private:
     std::function<void()> m_onHover;
     bool m_trackingLeave = false;
     QTimer m_hoverTimer;
+    // The latest pointer position seen over the window, and where the resting began.
+    std::optional<QPoint> m_lastPosition;
+    std::optional<QPoint> m_hoverStart;
 };
+
+} // namespace win

@@ -1,10 +1,12 @@
 // Drag and drop through the toolkit's drag object, with drop effects mapped to drop actions.
-#include "dragdrop.h"
+#include "windragdrop.h"
 
 #include <QDrag>
 #include <QMimeData>
 
 #include <utility>
+
+namespace win {
 
 namespace {
 
@@ -57,13 +59,12 @@ DragRunner& CurrentRunner()
 
 unsigned DoDragDrop(QObject& source, std::unique_ptr<QMimeData> data, unsigned allowedEffects)
 {
-    // The toolkit may still refer to its drag object after exec returns; it goes with the next
-    // pass of the event loop (or with its source), not before.
+    // The toolkit deletes its drag object itself, once the target has taken the data: on X11
+    // the target asks for it only after the drop, when exec has long returned. Until then the
+    // source keeps it as a child.
     auto* drag = new QDrag(&source);
     drag->setMimeData(data.release());
-    const Qt::DropAction action = CurrentRunner()(*drag, ActionsFor(allowedEffects));
-    drag->deleteLater();
-    return EffectOf(action);
+    return EffectOf(CurrentRunner()(*drag, ActionsFor(allowedEffects)));
 }
 
 DragRunner ReplaceDragRunner(DragRunner runner)
@@ -72,3 +73,5 @@ DragRunner ReplaceDragRunner(DragRunner runner)
     CurrentRunner() = runner ? std::move(runner) : RunModalDrag;
     return previous;
 }
+
+} // namespace win

@@ -1,0 +1,25 @@
+// The toolkit's editable list completes typed text from its entries and looks the text up when
+// the field is left or Enter is pressed (both end the editing); both are switched off here.
+#include "dropdownlist.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        // Goes on to the dialog, which turns nothing.
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}

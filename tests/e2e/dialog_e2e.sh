@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# End to end: the main window as the desktop sees it. It is an ordinary top-level window (a
+# task-bar entry of its own), the About box opened with Alt+Space and "o" is transient for it, and
+# inside the lower group box the dialog's own colour runs up to and behind link 2001.
+# Usage: dialog_e2e.sh DORNAVEL SCREENGRAB PIXELCOLOUR
+set -u
+binary=$1
+screengrab=$2
+pixelcolour=$3
+. "$(dirname "$0")/xvfb_session.sh"
+
+start_xvfb
+start_converter "$binary"
+xdotool windowfocus --sync "$window_id"
+eval "$(xdotool getwindowgeometry --shell "$window_id")"
+
+type=$(xprop -id "$window_id" _NET_WM_WINDOW_TYPE)
+[ "$type" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL" ] || fail "window type: $type"
+transient=$(xprop -id "$window_id" WM_TRANSIENT_FOR)
+[ "$transient" = "WM_TRANSIENT_FOR:  not found." ] || fail "the main window is $transient"
+
+# Pixels in dialog units (the dialog is 333 x 385 of them): a blank place inside the lower group
+# box, the right end of link 2001 past its text, and a blank place outside every group box.
+at() { echo "$(($1 * WIDTH / 333)) $(($2 * HEIGHT / 385))"; }
+"$screengrab" "$work_dir/dialog.png" "$window_id" || fail "no screenshot"
+# shellcheck disable=SC2046
+inside=$("$pixelcolour" "$work_dir/dialog.png" $(at 73 330))
+# shellcheck disable=SC2046
+link_end=$("$pixelcolour" "$work_dir/dialog.png" $(($(at 262 0 | cut -d' ' -f1) - 3)) $(at 0 327 | cut -d' ' -f2))
+# shellcheck disable=SC2046
+outside=$("$pixelcolour" "$work_dir/dialog.png" $(at 300 20))
+[ "$inside" = "$outside" ] || fail "the group box is filled: $inside inside, $outside outside"
+[ "$link_end" = "$outside" ] || fail "link 2001 stands on $link_end, the dialog is $outside"
+
+xdotool key alt+space
+sleep 0.3
+xdotool key o
+about_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info über Dornavel$' | head -n 1)
+[ -n "$about_id" ] || fail "Alt+Space, o opened no About box: $(cat "$work_dir/app.log")"
+about_for=$(xprop -id "$about_id" WM_TRANSIENT_FOR)
+[ "$about_for" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window_id")" ] ||
+    fail "the About box is $about_for"
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+wait_for_exit
+echo "PASS: normal top-level window, About box transient for it, dialog colour $outside behind link 2001"

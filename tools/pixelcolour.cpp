@@ -1,0 +1,26 @@
+// Prints the colour of one pixel of a PNG file as RRGGBB: used by the end-to-end tests to compare
+// what the real window painted at chosen places.
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: pixelcolour IMAGE.png X Y\n");
+        return 2;
+    }
+    const QImage image(QString::fromLocal8Bit(argv[1]));
+    const int x = QString::fromLocal8Bit(argv[2]).toInt();
+    const int y = QString::fromLocal8Bit(argv[3]).toInt();
+    if (image.isNull() || !image.valid(x, y)) {
+        std::fprintf(stderr, "pixelcolour: cannot read the picture or the point is outside it\n");
+        return 1;
+    }
+    std::printf("%06X\n", image.pixel(x, y) & 0xFFFFFFu);
+    return 0;
+}
