@@ -3,7 +3,8 @@
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
     fonts-dejavu-core"
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip"
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip
+    desktop-file-utils appstream dpkg-dev file"
 
 install_missing() {
     local missing=""
