@@ -3,6 +3,7 @@
 #include "vemolinkctrl.h"
 
 #include "focusrect.h"
+#include "linkaccessible.h"
 #include "messagepos.h"
 #include "syscolors.h"
 #include "systemmetrics.h"
@@ -47,6 +48,7 @@ CVemoLinkCtrl::CVemoLinkCtrl()
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    InstallLinkAccessibility();
 }
 
 void CVemoLinkCtrl::Create(const QRect& rect, QWidget& parent, int id)
@@ -82,6 +84,7 @@ void CVemoLinkCtrl::Initialize()
 void CVemoLinkCtrl::SetLinkText(const char* text)
 {
     m_strText = TextOrEmpty(text);
+    setAccessibleName(QString::fromLocal8Bit(m_strText));
     repaint();
 }
 
