@@ -36,6 +36,9 @@ void CPicStatic::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    // A picture of another size, and every picture on a screen of higher density, is resampled:
+    // interpolated, it shows no blocks of repeated pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawFrame(&painter);
     const QRect dest(contentsRect().topLeft(), QSize(kBannerClientWidth, kBannerClientHeight));
     const QRect src(0, 0, m_pPicture->m_width, m_pPicture->m_height);
