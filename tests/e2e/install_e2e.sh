@@ -5,12 +5,7 @@
 # directory shows the window with its banner; without berechnung1.dat it shows the message.
 # Usage: install_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
 set -u
-build=$1
-screengrab=$2
-colourcount=$3
-here=$(dirname "$0")
-. "$here/xvfb_session.sh"
-. "$here/installed_program.sh"
+. "$(dirname "$0")/installed_program.sh" "$@"
 
 app_id=example.lumtrax.Dornavel
 prefix="$work_dir/prefix"
@@ -42,7 +37,7 @@ metainfo_report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
 
 start_xvfb
-check_installed_program "$prefix/bin/dornavel" "$screengrab" "$colourcount"
+check_installed_program "$prefix/bin/dornavel"
 rm "$prefix/lib/dornavel/berechnung1.dat"
 check_installation_message "$prefix/bin/dornavel"
 echo "PASS: installed into $prefix, validators clean, started through the link"

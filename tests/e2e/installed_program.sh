@@ -1,11 +1,15 @@
 # Shared by the install and package tests: starts an installed converter under Xvfb from a
-# directory that holds none of its files and checks what the user sees. Source it after
-# xvfb_session.sh and call start_xvfb first.
+# directory that holds none of its files and checks what the user sees. Source it with the
+# test's arguments BUILD_DIR SCREENGRAB COLOURCOUNT; it brings the Xvfb session along.
+build=$1
+screengrab=$2
+colourcount=$3
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 
 # The dialog is 333 x 385 dialog units; the banner's client area starts 2 pixels inside its
 # edge at 7, 36 dialog units and is 79 x 550 pixels.
 banner_colours() {
-    local window=$1 screengrab=$2 colourcount=$3 picture="$work_dir/installed.png"
+    local window=$1 picture="$work_dir/installed.png"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     "$screengrab" "$picture" "$window" || fail "no screenshot of the installed converter"
     "$colourcount" "$picture" $((7 * WIDTH / 333 + 4)) $((36 * HEIGHT / 385 + 4)) 71 540
@@ -15,8 +19,7 @@ banner_colours() {
 # banner picture (a picture has far more colours than a plain area with its text) and no
 # installation message. Ends it with Esc.
 check_installed_program() {
-    local program=$1 screengrab=$2 colourcount=$3
-    local elsewhere="$work_dir/elsewhere"
+    local program=$1 elsewhere="$work_dir/elsewhere"
     mkdir -p "$elsewhere"
     (cd "$elsewhere" && exec "$program") >"$work_dir/app.log" 2>&1 &
     app_pid=$!
@@ -27,7 +30,7 @@ check_installed_program() {
         fail "$program showed the installation message"
     sleep 0.5
     local colours
-    colours=$(banner_colours "$window_id" "$screengrab" "$colourcount")
+    colours=$(banner_colours "$window_id")
     [ "$colours" -gt 1000 ] || fail "the banner of $program shows only $colours colours"
     xdotool windowfocus --sync "$window_id"
     xdotool key Escape

@@ -5,12 +5,7 @@
 # Unpacked into a temporary root, its program starts under Xvfb with its banner.
 # Usage: package_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
 set -u
-build=$1
-screengrab=$2
-colourcount=$3
-here=$(dirname "$0")
-. "$here/xvfb_session.sh"
-. "$here/installed_program.sh"
+. "$(dirname "$0")/installed_program.sh" "$@"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work_dir/package" >"$work_dir/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work_dir/cpack.log")"
@@ -54,5 +49,5 @@ for library in $libraries; do
 done
 
 start_xvfb
-check_installed_program "$root/usr/bin/dornavel" "$screengrab" "$colourcount"
+check_installed_program "$root/usr/bin/dornavel"
 echo "PASS: $(basename "$deb") depends on $depends"
