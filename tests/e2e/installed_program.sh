@@ -6,13 +6,15 @@ screengrab=$2
 colourcount=$3
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 
-# The dialog is 333 x 385 dialog units; the banner's client area starts 2 pixels inside its
-# edge at 7, 36 dialog units and is 79 x 550 pixels.
+# The colours inside the banner of window, at the scale factor $2 (1 if not given). The dialog
+# is 333 x 385 dialog units; the banner's client area starts 2 logical pixels inside its edge at
+# 7, 36 dialog units and is 79 x 550 logical pixels.
 banner_colours() {
-    local window=$1 picture="$work_dir/installed.png"
+    local window=$1 scale=${2:-1} picture="$work_dir/banner.png"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    "$screengrab" "$picture" "$window" || fail "no screenshot of the installed converter"
-    "$colourcount" "$picture" $((7 * WIDTH / 333 + 4)) $((36 * HEIGHT / 385 + 4)) 71 540
+    "$screengrab" "$picture" "$window" || fail "no screenshot of the converter"
+    "$colourcount" "$picture" $((7 * WIDTH / 333 + 4 * scale)) $((36 * HEIGHT / 385 + 4 * scale)) \
+        $((71 * scale)) $((540 * scale))
 }
 
 # Starts the program at $1 from an empty working directory; it must show its window with the
