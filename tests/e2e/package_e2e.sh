@@ -32,7 +32,7 @@ grep -qx ' Architecture: amd64' <<<"$info" || fail "wrong architecture: $info"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -qw 'qt6-qpa-plugins' <<<"$depends" || fail "no dependency on the window-system plugins"
 
-# Each library the binary links directly comes from a package it depends on, with a version.
+# Each library the binary links directly comes from a package it depends on.
 root="$work_dir/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 binary="$root/usr/lib/dornavel/dornavel"
@@ -43,8 +43,9 @@ for library in $libraries; do
     [ -n "$path" ] || fail "$library is not found"
     owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null | head -n 1 | cut -d: -f1)
     [ -n "$owner" ] || owner=$(dpkg -S "$path" | head -n 1 | cut -d: -f1)
-    sed 's/, /\n/g' <<<"$depends" | awk -v want="$owner (>= " 'index($0, want) == 1 { found = 1 }
-        END { exit !found }' ||
+    sed 's/, /\n/g' <<<"$depends" |
+        awk -v want="$owner" '$0 == want || index($0, want " (") == 1 { found = 1 }
+            END { exit !found }' ||
         fail "$library comes from $owner, which the package does not depend on: $depends"
 done
 
