@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -51,6 +52,33 @@ struct LinkTexts
     const char* toolTip;
 };
 
+// What a screen reader says for each input control: the label in front of its row.
+struct AccessibleLabel
+{
+    int id;
+    const char* name;
+};
+constexpr AccessibleLabel kAccessibleLabels[] = {
+    {IDC_AMOUNT, "Eingabewährung:"},
+    {IDC_CURRENCY_IN, "Eingabewährung:"},
+    {IDC_RESULT, "Ausgabewährung:"},
+    {IDC_CURRENCY_OUT, "Ausgabewährung:"},
+};
+
+// Gives control the accessible name label. Screen readers on Linux read a list by its selected
+// entry and take its label from the text that names the list as its buddy, so that text is
+// found among the dialog's static texts.
+void NameForScreenReaders(QWidget& control, const QString& label, const QWidget& dialog)
+{
+    control.setAccessibleName(label);
+    if (!qobject_cast<QComboBox*>(&control))
+        return;
+    for (QLabel* text : dialog.findChildren<QLabel*>()) {
+        if (text->text() == label)
+            text->setBuddy(&control);
+    }
+}
+
 } // namespace
 
 QPoint g_ptLastMouse;
@@ -76,6 +104,8 @@ void CBriskoDlg::DoDataExchange()
     m_linkHome.SubclassDlgItem(IDC_LINK_HOME, *this);
     m_linkPartner.SubclassDlgItem(IDC_LINK_PARTNER, *this);
     m_linkMaker.SubclassDlgItem(IDC_LINK_MAKER, *this);
+    for (const AccessibleLabel& label : kAccessibleLabels)
+        NameForScreenReaders(*GetDlgItem(label.id), QString::fromUtf8(label.name), *this);
 
     // The amount's text change (also when the program sets it), a user's choice in either list
     // and a user's click on the check box recalculate.

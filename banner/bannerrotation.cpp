@@ -38,7 +38,10 @@ void RotateBanner(TemplateDialog& dialog, CPicStatic& banner, CToolTipCtrl& tool
             banner.m_pPicture = std::make_unique<_TDIB>(block);
         banner.update();
         banner.m_strTarget = field[kBannerTarget];
-        toolTip.UpdateTipText(QString::fromLocal8Bit(field[kBannerToolTip]), dialog, kBannerToolId);
+        const QString tipText = QString::fromLocal8Bit(field[kBannerToolTip]);
+        toolTip.UpdateTipText(tipText, dialog, kBannerToolId);
+        // Screen readers name the banner by the text its tip shows.
+        banner.setAccessibleName(tipText);
     }
     if (count > 1)
         dialog.SetTimer(kBannerTimerId, BannerPeriod(field[kBannerPeriod]));

@@ -59,11 +59,13 @@ bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
     if (HGLOBAL block = load_JPEG_DIB(picturePath.c_str()))
         banner.m_pPicture = std::make_unique<_TDIB>(block);
 
+    const QString tipText = QString::fromUtf8(kClientHomePageTip);
     toolTip = std::make_unique<CToolTipCtrl>();
     toolTip->Create();
-    toolTip->AddTool(dialog, QString::fromUtf8(kClientHomePageTip), rcBanner, kBannerToolId);
+    toolTip->AddTool(dialog, tipText, rcBanner, kBannerToolId);
     toolTip->SetToolRect(dialog, kBannerToolId, rcBanner);
     toolTip->Activate(true);
+    banner.setAccessibleName(tipText);
 
     LoadBannerList(dialog);
     return true;

@@ -36,6 +36,10 @@ void CPicStatic::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    // On a screen of higher density the picture fills more device pixels than it has: there it
+    // is interpolated, so it shows no blocks of repeated pixels. At scale 1 it is copied as is.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          !qFuzzyCompare(devicePixelRatioF(), 1.0));
     drawFrame(&painter);
     const QRect dest(contentsRect().topLeft(), QSize(kBannerClientWidth, kBannerClientHeight));
     const QRect src(0, 0, m_pPicture->m_width, m_pPicture->m_height);

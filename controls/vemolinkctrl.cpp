@@ -2,6 +2,7 @@
 // the tool tip and the paint of text, colours, underline and focus frame.
 #include "vemolinkctrl.h"
 
+#include "linkaccessible.h"
 #include "templatedialog.h"
 #include "winuser.h"
 
@@ -46,6 +47,7 @@ CVemoLinkCtrl::CVemoLinkCtrl()
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    InstallLinkAccessibility();
 }
 
 bool CVemoLinkCtrl::Create(const char* windowName, unsigned style, const QRect& rect,
@@ -81,6 +83,7 @@ void CVemoLinkCtrl::Initialize()
 void CVemoLinkCtrl::SetLinkText(const char* text)
 {
     m_strText = TextOrEmpty(text);
+    setAccessibleName(QString::fromLocal8Bit(m_strText));
     repaint();
 }
 

@@ -16,6 +16,8 @@ GroupBox::GroupBox(const QString& caption, QWidget* parent)
     , m_caption(caption)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Screen readers read the frame by its caption.
+    setAccessibleName(caption);
 }
 
 QRect GroupBox::FrameRect() const

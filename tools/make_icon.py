@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the program icon, a gold coin with a euro sign: resources/icons/128.ico, a 16-colour
-icon file with one 32x32 and one 16x16 image, and the same two images as PNG files for the
-desktop's icon theme (resources/icons/dornavel-32.png, dornavel-16.png)."""
+icon file with one 32x32 and one 16x16 image, and PNG files of the same design for the desktop's
+icon theme and for screens at twice the density (resources/icons/dornavel-SIZE.png). Each size
+is drawn afresh, never scaled from another: 16 and 32 pixel for pixel as in the icon file, the
+larger ones with smoothed edges."""
 import math
 import os
 import struct
@@ -60,14 +62,41 @@ def image(size):
     return header + palette + bytes(xor) + bytes(mask)
 
 
+# Sizes of the PNG files; up to this size they are exactly the icon file's pixels.
+PNG_SIZES = (16, 32, 48, 64, 128, 256)
+LARGEST_EXACT_SIZE = 32
+SUBSAMPLES = 4  # per axis, for the smoothed edges of the larger sizes
+
+
+def smooth_pixel(size, x, y):
+    """RGBA of one pixel: the average of SUBSAMPLES x SUBSAMPLES points of the design."""
+    red = green = blue = alpha = 0
+    for sy in range(SUBSAMPLES):
+        for sx in range(SUBSAMPLES):
+            # The design at size * SUBSAMPLES, one of its pixels per subsample.
+            colour = pixel(size * SUBSAMPLES, x * SUBSAMPLES + sx, y * SUBSAMPLES + sy)
+            if colour is not None:
+                r, g, b = PALETTE[colour]
+                red, green, blue, alpha = red + r, green + g, blue + b, alpha + 1
+    if alpha == 0:
+        return b"\0\0\0\0"
+    return bytes((red // alpha, green // alpha, blue // alpha,
+                  alpha * 255 // (SUBSAMPLES * SUBSAMPLES)))
+
+
+def exact_pixel(size, x, y):
+    colour = pixel(size, x, y)
+    return bytes(PALETTE[colour]) + b"\xff" if colour is not None else b"\0\0\0\0"
+
+
 def png(size):
-    """The same picture as an RGBA PNG file."""
+    """The picture at one size as an RGBA PNG file."""
+    draw = exact_pixel if size <= LARGEST_EXACT_SIZE else smooth_pixel
     raw = bytearray()
     for y in range(size):
         raw.append(0)  # no filter
         for x in range(size):
-            colour = pixel(size, x, y)
-            raw += bytes(PALETTE[colour]) + b"\xff" if colour is not None else b"\0\0\0\0"
+            raw += draw(size, x, y)
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -79,7 +108,7 @@ def png(size):
 
 
 def main(directory):
-    for size in (32, 16):
+    for size in PNG_SIZES:
         with open(os.path.join(directory, "dornavel-%d.png" % size), "wb") as f:
             f.write(png(size))
     images = [(32, image(32)), (16, image(16))]
