@@ -239,6 +239,13 @@ void CBriskoDlg::mousePressEvent(QMouseEvent* event)
     TemplateDialog::mousePressEvent(event);
 }
 
+// The second press of a double click does nothing: the toolkit would hand it to the press
+// handler once more and open the banner's address twice.
+void CBriskoDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void CBriskoDlg::OnMouseMove(QPoint point)
 {
     g_ptLastMouse = point;

@@ -33,6 +33,7 @@ protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnOK() override;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QMimeData>
+#include <QUrl>
 
 std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address)
 {
@@ -16,6 +17,13 @@ std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address)
     bytes.append('\0');
     auto data = std::make_unique<QMimeData>();
     data->setData(CVemoLinkCtrl::s_cfURL, bytes);
-    data->setUrls({TargetUrl(carried)});
+    const QUrl url = TargetUrl(carried);
+    if (url.isValid())
+        data->setUrls({url});
+#ifdef _WIN32
+    // Windows programs take a dragged address as text as well; the toolkit turns the URL into
+    // the registered "UniformResourceLocator" formats there.
+    data->setText(QString::fromLocal8Bit(carried.data(), static_cast<qsizetype>(carried.size())));
+#endif
     return data;
 }

@@ -5,8 +5,10 @@
 
 #include "dibsizes.h"
 #include "dibstructs.h"
+#include "pathtext.h"
 #include "picturelimit.h"
 #include "redblueswap.h"
+#include "regularfile.h"
 
 #include <algorithm>
 #include <climits>
@@ -268,7 +270,7 @@ std::uint64_t JpegWorkBudget(std::uint64_t fileBytes)
 
 HGLOBAL load_JPEG_DIB(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenRegularFileForReading(PathFromSystemText(path));
     if (file == nullptr) {
         std::fprintf(stderr, "can't open %s\n", path);
         return nullptr;

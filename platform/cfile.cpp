@@ -2,9 +2,11 @@
 // pieces and the file's bytes go straight into the caller's memory.
 #include "cfile.h"
 
+#include "pathtext.h"
+#include "regularfile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,18 +31,13 @@ int CauseOf(int osError)
     }
 }
 
-int OpenFlagsFor(UINT openFlags)
+FileAccess AccessFor(UINT openFlags)
 {
-    int flags = O_CLOEXEC;
     if (openFlags & CFile::modeReadWrite)
-        flags |= O_RDWR;
-    else if (openFlags & CFile::modeWrite)
-        flags |= O_WRONLY;
-    else
-        flags |= O_RDONLY;
-    if (openFlags & CFile::modeCreate)
-        flags |= O_CREAT | O_TRUNC;
-    return flags;
+        return FileAccess::readWrite;
+    if (openFlags & CFile::modeWrite)
+        return FileAccess::write;
+    return FileAccess::read;
 }
 
 } // namespace
@@ -61,15 +58,10 @@ CFile::~CFile()
 BOOL CFile::Open(const char* fileName, UINT openFlags)
 {
     Close();
-    m_descriptor = ::open(fileName, OpenFlagsFor(openFlags), 0666);
+    m_descriptor = OpenRegularFile(PathFromSystemText(fileName), AccessFor(openFlags),
+                                   (openFlags & modeCreate) != 0);
     if (m_descriptor < 0)
         return FALSE;
-    // A directory opens for reading on Linux but cannot be read; Windows refuses to open it.
-    struct stat status;
-    if (::fstat(m_descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        Close();
-        return FALSE;
-    }
     m_fileName = fileName;
     return TRUE;
 }

@@ -51,7 +51,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Opens the file; FALSE when it cannot be opened or is a directory.
+    // Opens the file; FALSE when it cannot be opened or is no regular file (a directory, a FIFO,
+    // a device).
     BOOL Open(const char* fileName, UINT openFlags);
 
     // Reads up to count bytes; fewer only at the end of the stream.

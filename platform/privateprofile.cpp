@@ -2,6 +2,8 @@
 #include "privateprofile.h"
 
 #include "charactercut.h"
+#include "pathtext.h"
+#include "regularfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -151,11 +154,15 @@ int ReadProfileInteger(std::string_view value, int defaultValue)
 PrivateProfile::PrivateProfile(std::filesystem::path path)
     : m_path(std::move(path))
 {
-    // Only a regular file is read: a directory or a pipe in its place counts as missing.
-    std::error_code error;
-    QFile file(QFile::decodeName(QByteArray::fromStdString(m_path.string())));
-    if (!std::filesystem::is_regular_file(m_path, error) || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a directory, a FIFO or a device in its place counts as missing.
+    const int descriptor = OpenRegularFile(m_path, FileAccess::read);
+    if (descriptor < 0)
         return;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return;
+    }
     const QByteArray bytes = file.readAll();
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     std::size_t start = 0;
@@ -250,7 +257,7 @@ bool PrivateProfile::Save() const
         content += line;
         content += '\n';
     }
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(m_path.string())));
+    QSaveFile file(QStringOfPath(m_path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(content.data(), static_cast<qint64>(content.size())) !=

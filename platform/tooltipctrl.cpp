@@ -1,12 +1,21 @@
 // Tools live in a small list; showing is left to the toolkit's tool tip, bound to the tool's
-// rectangle so that it hides once the pointer leaves it. Tip texts are shown as written: the
-// toolkit would read a text that looks like markup as rich text.
+// rectangle so that it hides once the pointer leaves it. Tip texts are shown as written, on one
+// line: the toolkit would read a text that looks like markup as rich text, and wraps rich text.
 #include "tooltipctrl.h"
 
 #include <QHelpEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
+
+namespace {
+
+QString OneLineOfPlainText(const QString& text)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+} // namespace
 
 bool CToolTipCtrl::Create()
 {
@@ -32,8 +41,16 @@ void CToolTipCtrl::SetToolRect(const QWidget& window, unsigned toolId, const QRe
 
 void CToolTipCtrl::UpdateTipText(const QString& text, const QWidget& window, unsigned toolId)
 {
-    if (Tool* tool = FindTool(window, toolId))
-        tool->text = text;
+    Tool* tool = FindTool(window, toolId);
+    if (!tool)
+        return;
+    tool->text = text;
+    const bool shownNow = m_shown == Shown{tool->window, tool->id} && QToolTip::isVisible() &&
+                          QToolTip::text() == m_shownText;
+    if (shownNow && text.isEmpty())
+        QToolTip::hideText();
+    else if (shownNow)
+        Show(*tool);
 }
 
 void CToolTipCtrl::Activate(bool active)
@@ -48,13 +65,19 @@ bool CToolTipCtrl::RelayEvent(QWidget& window, QEvent& event)
     const auto& help = static_cast<const QHelpEvent&>(event);
     for (const Tool& tool : m_tools) {
         if (tool.window == &window && tool.rect.contains(help.pos()) && !tool.text.isEmpty()) {
-            QToolTip::showText(help.globalPos(),
-                               Qt::convertFromPlainText(tool.text, Qt::WhiteSpaceNoWrap), &window,
-                               tool.rect);
+            m_shownAt = help.globalPos();
+            Show(tool);
             return true;
         }
     }
     return false;
+}
+
+void CToolTipCtrl::Show(const Tool& tool)
+{
+    m_shown = {tool.window, tool.id};
+    m_shownText = OneLineOfPlainText(tool.text);
+    QToolTip::showText(m_shownAt, m_shownText, tool.window, tool.rect);
 }
 
 CToolTipCtrl::Tool* CToolTipCtrl::FindTool(const QWidget& window, unsigned toolId)

@@ -1,9 +1,10 @@
 // A tool-tip control with rectangle tools (CToolTipCtrl): each tool is a rectangle of a window
 // with a text. The owner hands it the events its windows receive (RelayEvent); a tool-tip
-// request inside a tool shows that tool's text, as plain text, until the pointer leaves the
-// rectangle. Tips show only while the application is active, as the toolkit decides.
+// request inside a tool shows that tool's text, as plain text on one line, until the pointer
+// leaves the rectangle. Tips show only while the application is active, as the toolkit decides.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -26,6 +27,7 @@ public:
     // without a control or when the window already has a tool with this identifier.
     bool AddTool(QWidget& window, const QString& text, const QRect& rect, unsigned toolId);
     void SetToolRect(const QWidget& window, unsigned toolId, const QRect& rect);
+    // A tip on show for the tool takes the new text at once.
     void UpdateTipText(const QString& text, const QWidget& window, unsigned toolId);
 
     // An inactive control shows no tips.
@@ -38,15 +40,29 @@ public:
 private:
     struct Tool
     {
-        const QWidget* window;
+        QWidget* window;
         unsigned id;
         QRect rect;
         QString text;
     };
 
+    struct Shown
+    {
+        const QWidget* window = nullptr;
+        unsigned id = 0;
+        bool operator==(const Shown& other) const
+        {
+            return window == other.window && id == other.id;
+        }
+    };
+
     Tool* FindTool(const QWidget& window, unsigned toolId);
+    void Show(const Tool& tool);
 
     bool m_created = false;
     bool m_active = false;
     std::vector<Tool> m_tools;
+    Shown m_shown;
+    QPoint m_shownAt;
+    QString m_shownText;
 };

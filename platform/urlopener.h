@@ -11,12 +11,13 @@
 // Receives the target as given, in the locale's encoding; returns whether the opening started.
 using UrlOpener = std::function<bool(const std::string& target)>;
 
-// The address a target stands for, read the way a user would type it: a web address, with the
-// web scheme assumed when none is given, or a file path.
+// The address a target stands for, as written: a target with a scheme parsed strictly, a
+// target starting with "www." as a web address. Anything else, a malformed address and a
+// target that is not text in the system's encoding give an invalid URL: nothing to open.
 QUrl TargetUrl(std::string_view target);
 
-// Opens target through the current opener. The default opener hands TargetUrl(target) to the
-// desktop; no command line is ever built from it.
+// Opens target through the current opener. The default opener hands a valid TargetUrl(target)
+// to the desktop and opens nothing otherwise; no command line is ever built from it.
 bool OpenUrl(const std::string& target);
 
 // Test seam: replaces the opener and returns the one it replaces; an empty opener restores the

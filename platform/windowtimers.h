@@ -1,6 +1,8 @@
 // Window timers (SetTimer, KillTimer, WM_TIMER): each id is one single-shot timer whose expiry is
-// delivered to the window's timer handler. Periods are clamped as the window system clamps them,
-// so a zero, negative or huge period neither busy-loops the window nor wraps around.
+// delivered to the window's timer handler. Periods below 10 ms, zero and negative ones included,
+// become 10 ms, so that no period makes the window busy-loop; periods beyond the toolkit's range
+// are clamped to it rather than wrapped. (Windows itself would wait about 24.8 days for a
+// negative period.)
 #pragma once
 
 #include "windowstypes.h"

@@ -2,6 +2,7 @@
 // the files beside the program itself.
 #include "filenames.h"
 
+#include "pathtext.h"
 #include "programpath.h"
 
 #include <cstring>
@@ -9,7 +10,7 @@
 
 char* GetModuleDirectory(char* buffer)
 {
-    std::string directory = ExecutablePath().parent_path().string();
+    std::string directory = SystemTextOfPath(ExecutablePath().parent_path());
     AppendBackslash(directory);
     if (directory.size() >= MAX_PATH)
         directory.clear();

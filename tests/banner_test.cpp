@@ -10,6 +10,7 @@
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
+#include "specialfiles.h"
 #include "tooltipprobe.h"
 #include "urlopener.h"
 #include "windowtimers.h"
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -256,6 +259,74 @@ TEST_F(Banner, TabBeforeThePictureNameKeepsItFromBeingFound)
     dlg.SendTimer(kBannerTimerId);
     EXPECT_EQ(Picture(dlg).m_strTarget, kClientHomePage);
 }
+
+TEST_F(Banner, SpacesAroundFieldsAreTrimmed)
+{
+    Write("b.jpg", GreyPicture(30, 50, 0x80));
+    const std::string entry =
+        "  Firma ;  b.jpg  ; http://b.example/  ;  1500 ; Notiz ;  Tipp mit Leerzeichen  ; Ende \n";
+    Write("banner1.txt", entry + entry);
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.SendTimer(kBannerTimerId);
+    EXPECT_EQ(PictureWidth(dlg), 30);
+    EXPECT_EQ(Picture(dlg).m_strTarget, "http://b.example/");
+    EXPECT_EQ(Tip(dlg), "Tipp mit Leerzeichen");
+    ASSERT_TRUE(RotationArmed(dlg));
+    EXPECT_EQ(RotationTimer(dlg)->interval(), 1500);
+}
+
+TEST_F(Banner, DialogStandsInTheMiddleOfTheScreen)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    const QPoint middle = dlg.screen()->availableGeometry().center();
+    const QPoint centre = dlg.frameGeometry().center();
+    EXPECT_LE((centre - middle).manhattanLength(), 2)
+        << "centre at " << centre.x() << "," << centre.y();
+}
+
+// A FIFO or a device in place of a picture leaves no picture and never blocks the window.
+class SpecialPicture : public Banner, public testing::WithParamInterface<SpecialFile>
+{};
+
+TEST_P(SpecialPicture, StartUpPictureIsSkipped)
+{
+    MakeSpecialFile(m_dir / "berechnung13.dat", GetParam());
+    FifoWatchdog watchdog(m_dir / "berechnung13.dat");
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_FALSE(watchdog.HadToFreeAReader()) << "the start-up waited on the FIFO";
+    EXPECT_EQ(Picture(dlg).m_pPicture, nullptr);
+    EXPECT_EQ(Tip(dlg), "Halvering's Homepage");
+}
+
+TEST_P(SpecialPicture, EntryPictureIsLikeAnUndecodableOne)
+{
+    MakeSpecialFile(m_dir / "spezial.jpg", GetParam());
+    Write("banner1.txt", Entry("spezial.jpg", "http://spezial.example/", "2000", "Spezial"));
+    CBriskoDlg dlg;
+    dlg.Create();
+    FifoWatchdog watchdog(m_dir / "spezial.jpg");
+    dlg.SendTimer(kBannerTimerId);
+    EXPECT_FALSE(watchdog.HadToFreeAReader()) << "the step waited on the FIFO";
+    EXPECT_EQ(Picture(dlg).m_pPicture, nullptr);
+    EXPECT_EQ(Picture(dlg).m_strTarget, "http://spezial.example/");
+}
+
+TEST_P(SpecialPicture, InstallationFileCountsAsPresentWithoutBeingRead)
+{
+    MakeSpecialFile(m_dir / "berechnung1.dat", GetParam());
+    FifoWatchdog watchdog(m_dir / "berechnung1.dat");
+    CBriskoDlg dlg;
+    dlg.Create();
+    EXPECT_FALSE(watchdog.HadToFreeAReader());
+    EXPECT_EQ(Tip(dlg), "Halvering's Homepage") << "started as installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialPicture,
+                         testing::Values(SpecialFile::fifo, SpecialFile::device),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
 
 TEST_F(Banner, UndecodablePictureLeavesNoPictureButTheNewTargetAndTip)
 {
@@ -502,6 +573,57 @@ TEST_F(BannerPointer, TipOnlyInsideTheBanner)
     const QRect banner = BannerRect();
     EXPECT_EQ(TipShownFor(m_dlg, banner.bottomRight()), "Halvering's Homepage");
     EXPECT_EQ(TipShownFor(m_dlg, QPoint(banner.right() + 1, banner.center().y())), "");
+}
+
+TEST_F(BannerPointer, DoubleClickOpensTheAddressOnce)
+{
+    QTest::mouseDClick(m_dlg.windowHandle(), Qt::LeftButton, {}, BannerRect().center());
+    EXPECT_EQ(m_opened, std::vector<std::string>{kClientHomePage});
+}
+
+// The toolkit's tip window on show, or null.
+const QLabel* ShownTipWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            return qobject_cast<const QLabel*>(window);
+    }
+    return nullptr;
+}
+
+TEST_F(Banner, TipShowsItsTextAsWrittenOnOneLine)
+{
+    const std::string tip =
+        "Kaffeer\xC3\xB6sterei Morgenrot \xE2\x80\x93 frisch ger\xC3\xB6stet, <b>x</b> & mehr!";
+    Write("a.jpg", GreyPicture(20, 50, 0x80));
+    Write("banner1.txt", Entry("a.jpg", "http://a.example/", "1000", tip));
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.SendTimer(kBannerTimerId);
+    EXPECT_EQ(Tip(dlg), QString::fromStdString(tip));
+    const QLabel* shown = ShownTipWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->height(), 2 * shown->fontMetrics().height()) << "one line";
+    EXPECT_GT(shown->width(), shown->fontMetrics().horizontalAdvance(QString::fromStdString(tip)))
+        << "the whole text, tags included, side by side";
+    QToolTip::hideText();
+}
+
+TEST_F(Banner, TipOnShowTakesTheNextEntrysTextAtOnce)
+{
+    Write("a.jpg", GreyPicture(20, 50, 0x80));
+    Write("banner1.txt", Entry("a.jpg", "http://a.example/", "1000", "Anton"));
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_EQ(Tip(dlg), "Halvering's Homepage");
+    dlg.SendTimer(kBannerTimerId);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(ShownTipText(), "Anton") << "without the pointer moving";
+    QToolTip::hideText();
 }
 
 // Without berechnung1.dat the program tells the user once and ends.

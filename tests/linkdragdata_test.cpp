@@ -28,4 +28,11 @@ TEST(LinkDragData, CarriesTheCutAddressZeroTerminatedAndAsAUrl)
         << "the program's own formats; what X11 adds shows in the drag end-to-end test";
 }
 
+TEST(LinkDragData, MalformedAddressGoesAsBytesOnly)
+{
+    const auto data = MakeLinkDragData("http://[bad");
+    EXPECT_EQ(data->data("UniformResourceLocator"), QByteArray("http://[bad", 12));
+    EXPECT_FALSE(data->hasUrls()) << "no guessed address";
+}
+
 } // namespace

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"SpacesOnly", "   ", ';', true, false, {}, ""},
         Split{"TokenOfSpaces", "a;  ;b", ';', true, false, {"a", "", "b"}, "a;  ;b"},
         Split{"TabSurvivesTokenTrim", "a;\tb", ';', true, false, {"a", "\tb"}, "a;\tb"},
+        Split{"TabBeforeDelimiterSurvives", "a\t;b", ';', true, false, {"a\t", "b"}, "a\t;b"},
         Split{"TextTrimLosesEveryWhiteSpace",
               "\r\n\t\v\f a;b \t\r\n",
               ';',

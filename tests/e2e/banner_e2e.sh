@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real binary, copied into a program directory of its own with test pictures,
 # shows the start-up picture in its banner, rotates to the list's one entry after 3 s, and a
-# click on the banner reaches the desktop's URL opener with that entry's address.
+# click on the banner reaches the desktop's URL opener with that entry's address, a "www." one
+# with the web scheme. The tip on show while the pointer rests on the banner takes the entry's
+# text at once, on one line, its markup shown as written.
 # Usage: banner_e2e.sh DORNAVEL SCREENGRAB PIXELCOUNT GREYJPEG
 set -u
 binary=$1
@@ -18,7 +20,8 @@ entry=b0b0b0
 "$greyjpeg" "$program_dir/berechnung1.dat" 8 8 0
 "$greyjpeg" "$program_dir/berechnung13.dat" 79 550 $((16#30))
 "$greyjpeg" "$program_dir/eintrag.jpg" 40 200 $((16#b0))
-printf 'Testbanner\r\nFirma;eintrag.jpg;http://www.eintrag.example/;4000;x;Eintrag;y\r\n' \
+tip='<h1>Kaffeer\xc3\xb6sterei Morgenrot</h1> \xe2\x80\x93 frisch ger\xc3\xb6stet, <b>x</b>!'
+printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" \
     >"$program_dir/banner1.txt"
 
 record_openings
@@ -41,6 +44,41 @@ banner_top=$((36 * HEIGHT / 385))
 shown=$(pixels_of $start_up)
 [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
 
+# The tip windows on show: "width height" a line.
+tips() {
+    local tip WIDTH HEIGHT X Y SCREEN WINDOW
+    for tip in $(xdotool search --onlyvisible --classname dornavel); do
+        [ "$tip" = "$window_id" ] && continue
+        xprop -id "$tip" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || continue
+        eval "$(xdotool getwindowgeometry --shell "$tip")"
+        echo "$WIDTH $HEIGHT"
+    done
+}
+xdotool mousemove --window "$window_id" $((banner_left + 41)) $((banner_top + 277))
+first_tip=
+for _ in $(seq 50); do
+    first_tip=$(tips)
+    [ -n "$first_tip" ] && break
+    sleep 0.1
+done
+[ -n "$first_tip" ] || fail "no tip over the banner"
+entry_tip=$first_tip
+for _ in $(seq 100); do
+    entry_tip=$(tips)
+    [ -n "$entry_tip" ] && [ "$entry_tip" != "$first_tip" ] && break
+    sleep 0.1
+done
+read -r first_width first_height <<<"$first_tip"
+read -r entry_width entry_height <<<"$entry_tip"
+{ [ -n "$entry_tip" ] && [ "$entry_tip" != "$first_tip" ]; } || fail "the tip on show kept its text ($first_tip)"
+[ "$first_height" -lt 30 ] || fail "the start-up tip is $first_height pixels high"
+[ "$entry_height" = "$first_height" ] ||
+    fail "the entry's tip is $entry_height pixels high, the one-line start-up tip $first_height"
+[ "$entry_width" -gt $((2 * first_width)) ] ||
+    fail "the entry's tip is $entry_width pixels wide: not its whole text with the tags"
+xdotool mousemove --window "$window_id" $((WIDTH - 10)) $((HEIGHT - 10))
+sleep 0.5
+
 rotated=0
 for _ in $(seq 80); do
     rotated=$(pixels_of $entry)
@@ -62,4 +100,4 @@ done
 xdotool key Escape
 wait_for_exit
 echo "PASS: start-up picture and the entry's picture each covered $banner_pixels pixels;" \
-    "a click opened $(cat "$opened")"
+    "the tip went from $first_tip to $entry_tip (width height) on show; a click opened $(cat "$opened")"
