@@ -1,7 +1,13 @@
-// Location of the profile file: the user's configuration directory and the executable's name.
+// Location of the profile file: the user's configuration directory (%APPDATA% on Windows) and the
+// executable's name.
 #include "profilelocation.h"
 
+#include "pathtext.h"
 #include "programpath.h"
+
+#ifdef _WIN32
+#include "win32api.h"
+#endif
 
 #include <QStandardPaths>
 #include <QString>
@@ -20,9 +26,16 @@ std::filesystem::path ProfileFilePath()
 {
     if (!OverriddenPath().empty())
         return OverriddenPath();
+#ifdef _WIN32
+    // The user's own settings folder: the Windows directory is not writable for users.
+    const std::filesystem::path directory = win32::RoamingAppDataFolder();
+#else
     const std::filesystem::path directory =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
-    return directory / (ExecutablePath().stem().string() + ".INI");
+        PathOfQString(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+#endif
+    std::filesystem::path name = ExecutablePath().stem();
+    name += ".INI";
+    return directory / name;
 }
 
 void OverrideProfileFilePath(std::filesystem::path path)

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-// The executable's absolute path (from /proc/self/exe), or the path set by
+// The executable's absolute path (from /proc/self/exe or GetModuleFileNameW), or the path set by
 // OverrideExecutablePath; empty when it cannot be read.
 std::filesystem::path ExecutablePath();
 

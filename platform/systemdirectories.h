@@ -1,5 +1,6 @@
-// The system directories (GetSystemDirectory, GetWindowsDirectory). Linux has no system
-// directory of that kind; the Windows directory is the folder that holds the profile file.
+// The system directories (GetSystemDirectory, GetWindowsDirectory): the system's own on Windows.
+// Linux has no system directory of that kind; there the Windows directory is the folder that
+// holds the profile file.
 #pragma once
 
 #include "windowstypes.h"

@@ -1,0 +1,25 @@
+# Cross-building for 64-bit Windows with Debian's mingw-w64 (posix threads) against the libraries
+# that tools/windows/build-deps.sh installs under DORNAVEL_WINDOWS_PREFIX. Programs built with it
+# run under Wine through tools/windows/wine-run.sh, which CTest uses as the cross-compiling emulator.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(DORNAVEL_WINDOWS_PREFIX /opt/dornavel-mingw64 CACHE PATH
+    "Where tools/windows/build-deps.sh installed Qt, libjpeg, GoogleTest and Google Benchmark")
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${DORNAVEL_WINDOWS_PREFIX})
+set(CMAKE_PREFIX_PATH ${DORNAVEL_WINDOWS_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt's code generators (moc, rcc, uic) come from the system's own Qt of the same version.
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine-run.sh)

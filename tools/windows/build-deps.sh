@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Builds the Windows libraries the cross build links (Qt 6 as DLLs, libjpeg with the 6b interface,
+# GoogleTest, Google Benchmark) from Debian's source packages of the very versions installed on this
+# machine, with mingw-w64, and installs them under one prefix. Each library is skipped when the
+# prefix already holds it in that version, so only a fresh machine pays (Qt takes about half an hour
+# on two cores).
+# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$top"
+. tools/packages.sh
+prefix=${DORNAVEL_WINDOWS_PREFIX:-/opt/dornavel-mingw64}
+work=${DORNAVEL_WINDOWS_WORK:-/var/tmp/dornavel-windows-deps}
+toolchain="$top/cmake/windows-toolchain.cmake"
+jobs=$(nproc)
+
+# shellcheck disable=SC2086
+install_missing $build_packages libgtest-dev libbenchmark-dev $windows_packages
+
+# Bumped whenever the way a library is configured changes, so that it is built again.
+recipe=1
+
+# The source package behind an installed binary package, in the installed version.
+source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
+
+built() { [ "$(cat "$prefix/stamps/$1" 2>/dev/null)" = "$2 recipe $recipe" ]; }
+mark_built() {
+    mkdir -p "$prefix/stamps"
+    echo "$2 recipe $recipe" >"$prefix/stamps/$1"
+}
+
+enable_source_packages() {
+    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:' && return 0
+    local list=/etc/apt/sources.list.d/dornavel-deb-src.sources
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$list"
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+            >/etc/apt/sources.list.d/dornavel-deb-src.list
+    fi
+    apt-get update -qq
+}
+
+# Unpacks the source package into $work/src and prints its directory. A source already unpacked
+# in this version is kept, so that an interrupted build goes on where it stopped.
+fetch_source() {
+    local spec=$1 name=${1%%=*}
+    if [ "$(cat "$work/src/$name.unpacked" 2>/dev/null)" != "$spec" ]; then
+        rm -rf "$work/src/$name" "$work/src/$name.unpacked"
+        mkdir -p "$work/src/$name"
+        (cd "$work/src/$name" && apt-get source -qq "$spec" >/dev/null 2>&1)
+        echo "$spec" >"$work/src/$name.unpacked"
+    fi
+    find "$work/src/$name" -mindepth 1 -maxdepth 1 -type d | head -n 1
+}
+
+cmake_build() {
+    local name=$1 source=$2
+    shift 2
+    cmake -S "$source" -B "$work/build/$name" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DDORNAVEL_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$prefix/lib" "$@"
+    cmake --build "$work/build/$name" -j"$jobs"
+    cmake --install "$work/build/$name"
+    rm -rf "$work/build/$name" "$(dirname "$source")" "$(dirname "$source").unpacked"
+}
+
+build_library() {
+    local binary=$1 stamp=$2
+    shift 2
+    local spec
+    spec=$(source_of "$binary")
+    if built "$stamp" "$spec"; then
+        echo "$stamp: $spec is in $prefix"
+        return 0
+    fi
+    echo "$stamp: building $spec for Windows"
+    enable_source_packages
+    local source
+    source=$(fetch_source "$spec")
+    "$@" "$source"
+    mark_built "$stamp" "$spec"
+}
+
+build_libjpeg() {
+    cmake_build libjpeg "$1" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+        -DWITH_JPEG8=OFF -DWITH_SIMD=ON
+}
+
+build_googletest() {
+    cmake_build googletest "$1" -DBUILD_SHARED_LIBS=OFF -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON
+}
+
+# Debian's source names its version from outside, as its own build does.
+build_benchmark() {
+    cmake_build benchmark "$1" -DGIT_VERSION="${1##*-}" -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF \
+        -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
+        -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF
+}
+
+# Core, Gui, Widgets and Test as DLLs with the windows and offscreen platform plugins and the
+# Vista style. The tablet header is not in Debian's repackaged source, and without OpenGL the
+# windows plugin needs dynamic GL off as well.
+build_qt() {
+    cmake_build qtbase "$1" -DBUILD_SHARED_LIBS=ON \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF \
+        -DFEATURE_zstd=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=ON
+}
+
+build_library libjpeg62-turbo-dev libjpeg build_libjpeg
+build_library libgtest-dev googletest build_googletest
+build_library libbenchmark-dev benchmark build_benchmark
+build_library qt6-base-dev qtbase build_qt
+echo "The Windows libraries are in $prefix"
