@@ -25,7 +25,7 @@ std::string UsageText()
            "\n"
            "Andere Argumente werden übergangen. Die Einstellungen stehen in\n"
            "  " +
-           ProfileFilePath().string() + "\n";
+           ProfileFilePath().u8string() + "\n";
 }
 
 struct Request

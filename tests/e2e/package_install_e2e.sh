@@ -20,7 +20,7 @@ apt() { apt-get -y -o DPkg::Lock::Timeout=300 "$@" </dev/null >"$work_dir/apt.lo
 apt_fail() { fail "$1: $(cat "$work_dir/apt.log")"; }
 
 # One package test at a time on this machine, and never over an installation of someone else's.
-exec 8>/run/lock/dornavel-package-test
+exec 8>/tmp/dornavel-package-test.lock
 flock -w 900 8 || fail "another package test holds the machine"
 status=$(dpkg-query -W -f='${db:Status-Status}' dornavel 2>/dev/null)
 [ -z "$status" ] || [ "$status" = not-installed ] ||
