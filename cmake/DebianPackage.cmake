@@ -36,13 +36,15 @@ install(FILES ${PROJECT_BINARY_DIR}/man/en/dornavel.1.gz
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${programdir}/dornavel\" COMMAND_ERROR_IS_FATAL ANY)
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${programdir}/dornavel\"
+            COMMAND_ERROR_IS_FATAL ANY)
     endif()
 " COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${debian_sources}/copyright ${debian_build}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dornavel COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES ${debian_sources}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    RENAME dornavel COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${debian_sources}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dornavel
+    COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${banner_sources} DESTINATION ${config_dir} COMPONENT debian EXCLUDE_FROM_ALL)
 install(DIRECTORY DESTINATION ${config_dir}/${own_pictures} COMPONENT debian EXCLUDE_FROM_ALL)
 set(linked_names ${own_pictures})

@@ -33,7 +33,8 @@ trap 'remove_package; cleanup' EXIT
 chmod 755 "$work_dir" "$work_dir/package"
 
 apt install "$deb" || apt_fail "apt-get install failed"
-grep -q ' 1 newly installed' "$work_dir/apt.log" || apt_fail "apt-get installed more than the package"
+grep -q ' 1 newly installed' "$work_dir/apt.log" ||
+    apt_fail "apt-get installed more than the package"
 version=$(dpkg-query -W -f='${Version}' dornavel)
 
 # The command line, with and without a display.
@@ -50,8 +51,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY dornavel >"$work_dir/out" 2>"$work_dir/err"
 code=$?
 [ $code = 1 ] || fail "without a display the exit code is $code, not 1: $(cat "$work_dir/err")"
 [ ! -s "$work_dir/out" ] && [ "$(wc -l <"$work_dir/err")" = 1 ] &&
-    grep -q 'grafische Oberfläche' "$work_dir/err" && grep -q 'graphical desktop' "$work_dir/err" ||
-    fail "without a display: '$(cat "$work_dir/out" "$work_dir/err")'"
+    grep -q 'grafische Oberfläche' "$work_dir/err" &&
+    grep -q 'graphical desktop' "$work_dir/err" || fail "without a display: '$(cat "$work_dir/out" "$work_dir/err")'"
 
 # Started as the menu does it.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file" | sed 's/ %[fFuUik]//g')
