@@ -1,12 +1,28 @@
-// Program entry: the toolkit's application object, then the converter.
+// Program entry: the command line's own requests, the display check, the toolkit's application
+// object, then the converter.
 #include "briskoapp.h"
+#include "commandline.h"
+#include "desktopidentity.h"
+#include "displaycheck.h"
 #include "toolkittexts.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (const auto answer = CommandLineAnswer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    // Without a display the toolkit would abort with advice that does not fit.
+    if (DisplayServerMissing(argc, argv)) {
+        std::fputs(kNoDesktopMessage, stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
+    SetDesktopIdentity();
     InstallGermanToolkitTexts(application);
     CBriskoApp theApp;
     theApp.InitInstance();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: cmake --install into a temporary prefix. The desktop entry and the metainfo pass
-# their validators without a warning, the icons sit in the hicolor theme, the binary and its
-# banner files share lib/dornavel/, and the link bin/dornavel started from another working
-# directory shows the window with its banner; without berechnung1.dat it shows the message.
+# their validators without a warning, the icons sit in the hicolor theme, the manual pages in
+# share/man, the binary and its banner files share lib/dornavel/, and the link bin/dornavel
+# started from another working directory shows the window with its banner; without
+# berechnung1.dat it shows the message.
 # Usage: install_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
 set -u
 . "$(dirname "$0")/installed_program.sh" "$@"
@@ -16,7 +17,11 @@ cmake --install "$build" --prefix "$prefix" >"$work_dir/install.log" 2>&1 ||
 [ "$(readlink "$prefix/bin/dornavel")" = ../lib/dornavel/dornavel ] ||
     fail "bin/dornavel leads to $(readlink "$prefix/bin/dornavel")"
 for file in dornavel berechnung1.dat berechnung13.dat banner1.txt; do
-    [ -f "$prefix/lib/dornavel/$file" ] || fail "lib/dornavel/$file is missing"
+    [ -f "$prefix/lib/dornavel/$file" ] && [ ! -L "$prefix/lib/dornavel/$file" ] ||
+        fail "lib/dornavel/$file is missing or no plain file"
+done
+for page in man1 en/man1; do
+    gzip -t "$prefix/share/man/$page/dornavel.1.gz" || fail "no manual page in share/man/$page"
 done
 # Every picture the installed banner list names is installed beside it.
 cut -s -d';' -f2 "$prefix/lib/dornavel/banner1.txt" | grep -v '^$' | while read -r picture; do

@@ -1,36 +1,56 @@
 #!/usr/bin/env bash
-# End to end: the Debian package. Built with cpack from the build directory, it is named
-# dornavel_<version>_amd64.deb, holds the installed layout under /usr, and depends on the
-# package of every shared library the binary links and on the toolkit's window-system plugins.
-# Unpacked into a temporary root, its program starts under Xvfb with its banner.
-# Usage: package_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
+# End to end: the Debian package as a file. Built with cpack from the build directory, it is
+# named dornavel_<version>_amd64.deb and passes lintian with every tag fixed or overridden. Under
+# /usr it holds the program, its desktop files, German and English manual pages, copyright and
+# changelog; the banner files are configuration files in /etc/dornavel that the program
+# directory links to. It depends on the package of every shared library the binary links and
+# on the toolkit's window-system plugins, and its binary passes hardening-check.
+# Usage: package_e2e.sh BUILD_DIR
 set -u
-. "$(dirname "$0")/installed_program.sh" "$@"
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work_dir/package" >"$work_dir/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$work_dir/cpack.log")"
-packages=("$work_dir"/package/dornavel_*_amd64.deb)
-[ ${#packages[@]} = 1 ] && [ -f "${packages[0]}" ] ||
-    fail "no single dornavel_<version>_amd64.deb: $(ls "$work_dir/package")"
-deb=${packages[0]}
+build=$1
+. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/debian_package.sh"
 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb -c failed"
-for path in ./usr/lib/dornavel/dornavel ./usr/lib/dornavel/berechnung1.dat \
-    ./usr/lib/dornavel/berechnung13.dat ./usr/lib/dornavel/banner1.txt \
-    ./usr/share/applications/example.lumtrax.Dornavel.desktop \
+has() { grep -q " $1\$" <<<"$contents" || fail "the package lacks $1"; }
+for path in ./usr/lib/dornavel/dornavel ./usr/share/applications/example.lumtrax.Dornavel.desktop \
     ./usr/share/metainfo/example.lumtrax.Dornavel.metainfo.xml \
-    ./usr/share/icons/hicolor/256x256/apps/example.lumtrax.Dornavel.png; do
-    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+    ./usr/share/icons/hicolor/256x256/apps/example.lumtrax.Dornavel.png \
+    ./usr/share/man/man1/dornavel.1.gz ./usr/share/man/en/man1/dornavel.1.gz \
+    ./usr/share/doc/dornavel/copyright ./usr/share/doc/dornavel/changelog.gz \
+    ./etc/dornavel/bilder/; do
+    has "$path"
 done
-grep -q ' ./usr/bin/dornavel -> ../lib/dornavel/dornavel$' <<<"$contents" ||
-    fail "the package lacks the link usr/bin/dornavel"
-! grep -vE ' \./(usr/.*)?$' <<<"$contents" || fail "the package installs outside /usr"
+has './usr/bin/dornavel -> ../lib/dornavel/dornavel'
+has './usr/lib/dornavel/bilder -> /etc/dornavel/bilder'
+# Each banner file lies in /etc/dornavel, is a configuration file, and has its link.
+conffiles=$(dpkg-deb -I "$deb" conffiles) || fail "the package has no conffiles"
+banner_files=$(ls "$(dirname "$0")/../../resources/banner")
+for name in $banner_files; do
+    has "./etc/dornavel/$name"
+    has "./usr/lib/dornavel/$name -> /etc/dornavel/$name"
+    grep -qx "/etc/dornavel/$name" <<<"$conffiles" || fail "/etc/dornavel/$name is no conffile"
+done
+[ "$(wc -l <<<"$conffiles")" = "$(wc -w <<<"$banner_files")" ] ||
+    fail "conffiles other than the banner files: $conffiles"
+! grep -vE ' \./(usr/.*|etc/|etc/dornavel/.*)?$' <<<"$contents" ||
+    fail "the package installs outside /usr and /etc/dornavel"
 
 info=$(dpkg-deb -I "$deb") || fail "dpkg-deb -I failed"
 grep -qx ' Package: dornavel' <<<"$info" || fail "wrong package name: $info"
 grep -qx ' Architecture: amd64' <<<"$info" || fail "wrong architecture: $info"
+description=$(dpkg-deb -f "$deb" Description)
+[ "$(wc -l <<<"$description")" -gt 3 ] || fail "no long description: $description"
+! grep -E '^.{81}' <<<"$description" || fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -qw 'qt6-qpa-plugins' <<<"$depends" || fail "no dependency on the window-system plugins"
+grep -qw 'xdg-utils' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "xdg-utils is not recommended"
+
+# Every tag lintian finds is fixed or overridden with a reason: nothing is left to show.
+lintian -EviIL +pedantic --show-overrides "$deb" >"$work_dir/lintian.log" 2>&1
+! grep -E '^[EWIPX]: ' "$work_dir/lintian.log" || fail "lintian reports tags (above)"
+grep -q '^O: dornavel: executable-in-usr-lib' "$work_dir/lintian.log" ||
+    fail "lintian did not check the package: $(cat "$work_dir/lintian.log")"
 
 # Each library the binary links directly comes from a package it depends on.
 root="$work_dir/root"
@@ -49,6 +69,8 @@ for library in $libraries; do
         fail "$library comes from $owner, which the package does not depend on: $depends"
 done
 
-start_xvfb
-check_installed_program "$root/usr/bin/dornavel"
-echo "PASS: $(basename "$deb") depends on $depends"
+# Debian 12's C start files carry no control-flow marks, so no program of the release shows
+# them as a whole; the program's own code carries them.
+hardening=$(hardening-check --nocfprotection "$binary") || fail "hardening-check: $hardening"
+objdump -d "$binary" | grep -q endbr64 || fail "no control-flow protection in $binary"
+echo "PASS: $(basename "$deb") lintian-clean, hardened, depends on $depends"
