@@ -2,7 +2,7 @@
 #include "linknotify.h"
 
 #include "vemolinkctrl.h"
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 // notification codes, and the modifier keys the record reports.
 #pragma once
 
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <QPoint>
 

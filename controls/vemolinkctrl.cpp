@@ -4,7 +4,7 @@
 
 #include "linkaccessible.h"
 #include "templatedialog.h"
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -6,7 +6,7 @@
 
 #include "tooltipctrl.h"
 #include "wintrackmouse.h"
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <QColor>
 #include <QFont>

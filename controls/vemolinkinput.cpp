@@ -6,7 +6,7 @@
 #include "linknotify.h"
 #include "urlopener.h"
 #include "windragdrop.h"
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

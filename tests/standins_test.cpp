@@ -7,7 +7,7 @@
 #include "tooltipctrl.h"
 #include "windragdrop.h"
 #include "wintrackmouse.h"
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include "rowname.h"
 #include "tooltipprobe.h"

@@ -1,7 +1,7 @@
 // The window-system stand-ins of the link control, built on the toolkit: palette roles for the
 // system colours, the toolkit's drag distance, its keyboard state, widgets as child windows, a
 // registered event type for notifications, and raster inversion for the focus frame.
-#include "winuser.h"
+#include "winuserservices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
