@@ -7,7 +7,11 @@
 // The longest path the platform takes, its NUL included.
 constexpr std::size_t MAX_PATH = PATH_MAX;
 // The platform's directory separator.
+#ifdef _WIN32
+constexpr char kDirectorySeparator = '\\';
+#else
 constexpr char kDirectorySeparator = '/';
+#endif
 
 // Writes the directory of the program's executable, ending in the separator, into buffer (at
 // least MAX_PATH bytes) and returns buffer. A directory that does not fit gives an empty text.

@@ -24,5 +24,5 @@ install_missing() {
 
 # The Windows cross build: compiler, Wine to run it, NSIS for its installer, and what
 # tools/windows/build-deps.sh needs to build the libraries from Debian's source packages.
-windows_packages="g++-mingw-w64-x86-64-posix wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
     xclip"

@@ -44,12 +44,12 @@ enable_source_packages() {
 # Unpacks the source package into $work/src and prints its directory. A source already unpacked
 # in this version is kept, so that an interrupted build goes on where it stopped.
 fetch_source() {
-    local spec=$1 name=${1%%=*}
-    if [ "$(cat "$work/src/$name.unpacked" 2>/dev/null)" != "$spec" ]; then
+    local pinned=$1 name=${1%%=*}
+    if [ "$(cat "$work/src/$name.unpacked" 2>/dev/null)" != "$pinned" ]; then
         rm -rf "$work/src/$name" "$work/src/$name.unpacked"
         mkdir -p "$work/src/$name"
-        (cd "$work/src/$name" && apt-get source -qq "$spec" >/dev/null 2>&1)
-        echo "$spec" >"$work/src/$name.unpacked"
+        (cd "$work/src/$name" && apt-get source -qq "$pinned" >/dev/null 2>&1)
+        echo "$pinned" >"$work/src/$name.unpacked"
     fi
     find "$work/src/$name" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
@@ -68,18 +68,18 @@ cmake_build() {
 build_library() {
     local binary=$1 stamp=$2
     shift 2
-    local spec
-    spec=$(source_of "$binary")
-    if built "$stamp" "$spec"; then
-        echo "$stamp: $spec is in $prefix"
+    local pinned
+    pinned=$(source_of "$binary")
+    if built "$stamp" "$pinned"; then
+        echo "$stamp: $pinned is in $prefix"
         return 0
     fi
-    echo "$stamp: building $spec for Windows"
+    echo "$stamp: building $pinned for Windows"
     enable_source_packages
     local source
-    source=$(fetch_source "$spec")
+    source=$(fetch_source "$pinned")
     "$@" "$source"
-    mark_built "$stamp" "$spec"
+    mark_built "$stamp" "$pinned"
 }
 
 build_libjpeg() {

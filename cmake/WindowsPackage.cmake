@@ -1,0 +1,35 @@
+# The Windows packages (cpack in the build directory): Dornavel-<version>-win64.zip, to unpack and
+# run anywhere, and Dornavel-<version>-setup.exe, an NSIS installer into Program Files with a
+# Start-menu entry and an uninstaller. Both hold the program and its banner files with the Qt and
+# mingw runtime DLLs beside it and Qt's plugins in the folders where Qt looks for them.
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+    DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${runtime_path}")
+        find_file(runtime_path ${runtime} PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH
+            NO_CACHE REQUIRED)
+    endif()
+    install(FILES ${runtime_path} DESTINATION .)
+endforeach()
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Dornavel)
+set(CPACK_PACKAGE_VENDOR "Lumtrax Gmbh")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Euro-Umrechnung")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Dornavel)
+set(CPACK_PACKAGE_EXECUTABLES dornavel Dornavel)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME dornavel.exe)
+set(CPACK_NSIS_DISPLAY_NAME Dornavel)
+set(CPACK_NSIS_PACKAGE_NAME Dornavel)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The zip and the installer take names of their own.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
+include(CPack)
