@@ -1,5 +1,5 @@
-// Writing the benchmark pictures: gradients with noise for JPEG, horizontal runs of palette
-// colours for the run-length files.
+// Writing the benchmark pictures: gradients with noise for JPEG; for the run-length files,
+// horizontal runs of palette colours and a plasma quantised to a small palette.
 #include "benchpictures.h"
 
 #include "bmpbuilder.h"
@@ -11,6 +11,7 @@
 #include "testpattern.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -35,9 +36,9 @@ std::string DeclaredJpeg(JpegColor color, int width, int height, const JpegEncod
         height);
 }
 
-std::string Rle(int width, int height, std::uint16_t bitCount)
+std::string Rle(int width, int height, std::uint16_t bitCount,
+                const std::vector<std::uint8_t>& pixels)
 {
-    const auto pixels = RunPattern(width, height, 1 << bitCount);
     return BuildBmp(RunLengthBmp(width, height, bitCount,
                                  bitCount == 4 ? EncodeRle4(pixels, width, height)
                                                : EncodeRle8(pixels, width, height)));
@@ -57,8 +58,12 @@ const BenchPictures& Pictures()
         WritePicture(folder, "smallarithmetic4096x840.jpg",
                      DeclaredJpeg(JpegColor::Rgb, 4096, 840, {90, true, true, 0, 1, 1})),
         WritePicture(folder, "rgb4000x3000.bmp", BuildBmp(PlainBmp(4000, 3000, 24))),
-        WritePicture(folder, "rle8_2000x2000.bmp", Rle(2000, 2000, 8)),
-        WritePicture(folder, "rle4_2000x2000.bmp", Rle(2000, 2000, 4)),
+        WritePicture(folder, "rle8_2000x2000.bmp", Rle(2000, 2000, 8, RunPattern(2000, 2000, 256))),
+        WritePicture(folder, "rle4_2000x2000.bmp", Rle(2000, 2000, 4, RunPattern(2000, 2000, 16))),
+        WritePicture(folder, "rle8short_2000x2000.bmp",
+                     Rle(2000, 2000, 8, PlasmaPattern(2000, 2000, 32))),
+        WritePicture(folder, "rle4short_2000x2000.bmp",
+                     Rle(2000, 2000, 4, PlasmaPattern(2000, 2000, 12))),
     };
     return pictures;
 }

@@ -14,8 +14,11 @@ struct BenchPictures
     std::string jpegSmallAtTheWorkBudget;
     std::string jpegSmallArithmeticProgressive;
     std::string bmp24Bit4000x3000;
+    // Run-length files with runs of 1 to 40 pixels (long runs) and of a few pixels (short runs).
     std::string bmpRle8_2000x2000;
     std::string bmpRle4_2000x2000;
+    std::string bmpRle8Short2000x2000;
+    std::string bmpRle4Short2000x2000;
 };
 
 const BenchPictures& Pictures();

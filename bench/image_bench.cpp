@@ -136,11 +136,19 @@ void DrawPreparedImage(benchmark::State& state)
     RegisterComparison("_TDIB::Load 4000x3000 24-bit", LoadBmp<&P::bmp24Bit4000x3000>, minimal,
                        MinimalBmpReader<&P::bmp24Bit4000x3000>)
         ->Unit(benchmark::kMillisecond);
-    RegisterComparison("_TDIB::Load 2000x2000 RLE8", LoadBmp<&P::bmpRle8_2000x2000>, minimal,
-                       MinimalBmpReader<&P::bmpRle8_2000x2000>)
+    RegisterComparison("_TDIB::Load 2000x2000 RLE8 long runs", LoadBmp<&P::bmpRle8_2000x2000>,
+                       minimal, MinimalBmpReader<&P::bmpRle8_2000x2000>)
         ->Unit(benchmark::kMillisecond);
-    RegisterComparison("_TDIB::Load 2000x2000 RLE4", LoadBmp<&P::bmpRle4_2000x2000>, minimal,
-                       MinimalBmpReader<&P::bmpRle4_2000x2000>)
+    RegisterComparison("_TDIB::Load 2000x2000 RLE4 long runs", LoadBmp<&P::bmpRle4_2000x2000>,
+                       minimal, MinimalBmpReader<&P::bmpRle4_2000x2000>)
+        ->Unit(benchmark::kMillisecond);
+    RegisterComparison("_TDIB::Load 2000x2000 RLE8 short runs (32 colours)",
+                       LoadBmp<&P::bmpRle8Short2000x2000>, minimal,
+                       MinimalBmpReader<&P::bmpRle8Short2000x2000>)
+        ->Unit(benchmark::kMillisecond);
+    RegisterComparison("_TDIB::Load 2000x2000 RLE4 short runs (12 colours)",
+                       LoadBmp<&P::bmpRle4Short2000x2000>, minimal,
+                       MinimalBmpReader<&P::bmpRle4Short2000x2000>)
         ->Unit(benchmark::kMillisecond);
     RegisterComparison("_TDIB::Load 4000x3000 24-bit, against Qt", LoadBmp<&P::bmp24Bit4000x3000>,
                        "QImageReader", QtImageReader<&P::bmp24Bit4000x3000>)

@@ -29,6 +29,12 @@ public:
     bool Take(BYTE* destination, std::size_t count);
     bool Skip(std::size_t count) { return Take(nullptr, count); }
 
+    // The bytes already in the buffer, for a reader that takes them without a call per byte;
+    // it hands back how far it got with Consumed.
+    const BYTE* Buffered() const { return m_next; }
+    std::size_t BufferedCount() const { return static_cast<std::size_t>(m_end - m_next); }
+    void Consumed(const BYTE* upTo) { m_next = upTo; }
+
 private:
     bool Refill();
 

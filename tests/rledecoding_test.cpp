@@ -1,6 +1,9 @@
 // The run-length decoders on hostile code sequences: every write stays inside the pixel area
 // (the guard bytes after it keep their value), runs and jumps that would leave it end the
-// decoding, and data may end anywhere, also inside a code that straddles a 16 KiB refill.
+// decoding, and data may end anywhere, also inside a code that straddles a 16 KiB refill. Each
+// row is decoded twice: as it is, near the end of the data, and amid codes that change nothing,
+// so that its codes are read straight from a full buffer.
+#include "bmpsamples.h"
 #include "memfile.h"
 #include "rlebytesource.h"
 #include "rledecoding.h"
@@ -21,6 +24,7 @@ struct RleCase
     const char* name;
     std::string data;
     std::string area; // the pixel area afterwards
+    bool cut = false; // the data ends inside a code, so it stays at the end
 };
 PRINT_ROW_AS_NAME(RleCase)
 
@@ -30,6 +34,22 @@ std::string Bytes(std::initializer_list<int> values)
     for (const int value : values)
         bytes += static_cast<char>(value);
     return bytes;
+}
+
+// Delta codes of no distance, enough that the codes after them are read from a full buffer
+// and the ones before them too.
+std::string CodesThatChangeNothing()
+{
+    std::string codes;
+    for (int i = 0; i < 100; ++i)
+        codes += Bytes({0, 2, 0, 0});
+    return codes;
+}
+
+// A row's data amid such codes; data that is cut stays at the end.
+std::string AmidCodesThatChangeNothing(const RleCase& row)
+{
+    return CodesThatChangeNothing() + row.data + (row.cut ? "" : CodesThatChangeNothing());
 }
 
 // Decodes data into an area of imageSize bytes set to kUntouched and followed by guard bytes;
@@ -50,13 +70,20 @@ std::string DecodeIntoGuardedArea(std::string data, std::size_t imageSize, Decod
 class Rle8 : public testing::TestWithParam<RleCase>
 {};
 
+void DecodeRle8Width4(RleByteSource& source, BYTE* bits, std::size_t size)
+{
+    DecodeRle8(source, bits, size, 4, 2);
+}
+
 TEST_P(Rle8, DecodesInsideTheArea)
 {
-    const std::string area = DecodeIntoGuardedArea(
-        GetParam().data, 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
-            DecodeRle8(source, bits, size, 4, 2);
-        });
-    EXPECT_EQ(area, GetParam().area);
+    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, 8, DecodeRle8Width4), GetParam().area);
+}
+
+TEST_P(Rle8, DecodesTheSameAmidCodesThatChangeNothing)
+{
+    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), 8, DecodeRle8Width4),
+              GetParam().area);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"AbsoluteRunLongerThanThePicture", Bytes({0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}),
                 std::string(8, '\xEE')},
         RleCase{"CutInsideAnAbsoluteRun", Bytes({0, 5, 1, 2}),
-                Bytes({1, 2, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE})},
+                Bytes({1, 2, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
         RleCase{"CutAfterACount", Bytes({1, 9, 3}),
-                Bytes({9, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE})},
-        RleCase{"CutInsideADelta", Bytes({0, 2, 1}), std::string(8, '\xEE')},
+                Bytes({9, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
+        RleCase{"CutInsideADelta", Bytes({0, 2, 1}), std::string(8, '\xEE'), true},
+        RleCase{"CutBeforeThePaddingByteKeepsTheRun", Bytes({0, 3, 1, 2, 3}),
+                Bytes({1, 2, 3, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
         RleCase{"EndOfBitmapAfterARunPastTheRowEnd", Bytes({6, 0x22, 0, 1}),
                 Bytes({0x22, 0x22, 0x22, 0x22, 0, 0, 0, 0})}),
     RowName());
@@ -94,13 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
 class Rle4 : public testing::TestWithParam<RleCase>
 {};
 
+void DecodeRle4Width5(RleByteSource& source, BYTE* bits, std::size_t size)
+{
+    DecodeRle4(source, bits, size, 4);
+}
+
 TEST_P(Rle4, DecodesInsideTheArea)
 {
-    const std::string area = DecodeIntoGuardedArea(
-        GetParam().data, 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
-            DecodeRle4(source, bits, size, 4);
-        });
-    EXPECT_EQ(area, GetParam().area);
+    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, 8, DecodeRle4Width5), GetParam().area);
+}
+
+TEST_P(Rle4, DecodesTheSameAmidCodesThatChangeNothing)
+{
+    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), 8, DecodeRle4Width5),
+              GetParam().area);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,10 +164,116 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"DeltaPastTheLastRow", Bytes({0, 2, 0, 5, 1, 0x11}), std::string(8, '\0')},
         RleCase{"DeltaPastTheWidthThenRun", Bytes({0, 2, 9, 0, 1, 0x50}),
                 Bytes({0, 0, 0, 0, 0x05, 0, 0, 0})},
-        RleCase{"CutInsideAnAbsoluteRun", Bytes({0, 6, 0x12}), std::string(8, '\0')},
+        RleCase{"CutInsideAnAbsoluteRun", Bytes({0, 6, 0x12}), std::string(8, '\0'), true},
+        RleCase{"RunOverASpilledByteKeepsItsOtherHalf", Bytes({10, 0x77, 0, 0, 1, 0x10}),
+                Bytes({0x77, 0x77, 0x77, 0x77, 0x17, 0, 0, 0})},
+        RleCase{"AbsoluteFromAnOddPixel", Bytes({1, 0x10, 0, 3, 0xAB, 0xC0}),
+                Bytes({0x1A, 0xBC, 0, 0, 0, 0, 0, 0})},
+        RleCase{"CutBeforeThePaddingByteWritesNothingOfTheRun", Bytes({0, 5, 0x12, 0x34, 0x50}),
+                std::string(8, '\0'), true},
         RleCase{"EndOfBitmapLeavesTheRestZero", Bytes({2, 0xAB, 0, 1, 3, 0xCC}),
                 Bytes({0xAB, 0, 0, 0, 0, 0, 0, 0})}),
     RowName());
+
+// A run that reaches past the area's end through its end-of-line fill, in a row the area does
+// not hold whole (an area smaller than the rows, as an 8-bit code on a 4-bit header gives).
+TEST(RleBounds, Rle8EndOfLineOfARowBeyondTheAreaEndsTheDecoding)
+{
+    const std::string area =
+        DecodeIntoGuardedArea(Bytes({1, 0x55, 0, 0, 1, 0x66, 0, 0}), 6,
+                              [](RleByteSource& source, BYTE* bits, std::size_t size) {
+                                  DecodeRle8(source, bits, size, 4, 2);
+                              });
+    EXPECT_EQ(area, Bytes({0x55, 0, 0, 0, 0x66, 0xEE}));
+}
+
+// Areas longer than their rows, as a run-length code on a header of more bits gives: once an
+// end of line or a delta has passed the last row, nothing more is written.
+TEST(RleBounds, NothingIsWrittenPastTheLastRow)
+{
+    for (const std::string& toRow2 : {Bytes({0, 0, 0, 0}), Bytes({0, 2, 0, 2})}) {
+        SCOPED_TRACE(toRow2[1] == 2 ? "delta" : "end of line");
+        const std::string rle8 = DecodeIntoGuardedArea(
+            toRow2 + Bytes({1, 0x55}), 12, [](RleByteSource& source, BYTE* bits, std::size_t size) {
+                DecodeRle8(source, bits, size, 4, 2);
+            });
+        EXPECT_EQ(rle8, std::string(8, '\0') + std::string(4, '\xEE'));
+        const std::string rle4 = DecodeIntoGuardedArea(
+            toRow2 + Bytes({1, 0x50}), 10, [](RleByteSource& source, BYTE* bits, std::size_t size) {
+                DecodeRle4(source, bits, size, 4);
+            });
+        EXPECT_EQ(rle4, std::string(10, '\0'));
+    }
+}
+
+// Without rows there is nowhere to decode to, whatever the area's size.
+TEST(RleBounds, NothingIsWrittenWithoutRows)
+{
+    const std::string rle8 = DecodeIntoGuardedArea(
+        Bytes({2, 0x11}), 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
+            DecodeRle8(source, bits, size, 4, 0);
+        });
+    EXPECT_EQ(rle8, std::string(8, '\xEE'));
+    const std::string rle4 = DecodeIntoGuardedArea(
+        Bytes({2, 0x11}), 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
+            DecodeRle4(source, bits, size, 0);
+        });
+    EXPECT_EQ(rle4, std::string(8, '\0'));
+}
+
+// Runs of every length, each followed by the end of the bitmap, from the end of the data and
+// from a full buffer. Rows are 256 pixels.
+class RunLengths : public testing::TestWithParam<bool>
+{
+protected:
+    std::string Codes(std::string codes) const
+    {
+        codes += Bytes({0, 1});
+        return GetParam() ? CodesThatChangeNothing() + codes + CodesThatChangeNothing() : codes;
+    }
+};
+
+TEST_P(RunLengths, Rle8RunFillsExactlyItsBytes)
+{
+    for (int length = 1; length <= 255; ++length) {
+        SCOPED_TRACE(length);
+        const std::string area =
+            DecodeIntoGuardedArea(Codes(Bytes({length, 0xA5})), 256,
+                                  [](RleByteSource& source, BYTE* bits, std::size_t size) {
+                                      DecodeRle8(source, bits, size, 256, 1);
+                                  });
+        EXPECT_EQ(area, std::string(length, '\xA5') + std::string(256 - length, '\0'));
+    }
+}
+
+TEST_P(RunLengths, Rle4RunAlternatesItsColoursFromEitherHalf)
+{
+    for (const int first : {0, 1}) {
+        for (int length = 1; length + first <= 255; ++length) {
+            SCOPED_TRACE(testing::Message() << "from pixel " << first << ", " << length);
+            const std::string lead = first == 1 ? Bytes({1, 0x30}) : "";
+            const std::string area =
+                DecodeIntoGuardedArea(Codes(lead + Bytes({length, 0xAB})), 128,
+                                      [](RleByteSource& source, BYTE* bits, std::size_t size) {
+                                          DecodeRle4(source, bits, size, 128);
+                                      });
+            std::string expected(128, '\0');
+            auto put = [&expected](int x, int colour) {
+                expected[x / 2] = static_cast<char>(expected[x / 2] | colour << (x % 2 ? 0 : 4));
+            };
+            if (first == 1)
+                put(0, 3);
+            for (int k = 0; k < length; ++k)
+                put(first + k, k % 2 ? 0xB : 0xA);
+            EXPECT_EQ(area, expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, RunLengths, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "FromAFullBuffer" : "AtTheEndOfTheData";
+                         });
 
 // 8191 one-byte runs fill the first 16 KiB buffer but its last two bytes, where an absolute
 // run's escape and count lie; its pixels arrive only with the second refill.
@@ -163,6 +305,40 @@ TEST(RleRefill, DataCutInsideTheStraddlingCodeEndsTheDecoding)
         });
     EXPECT_EQ(area.substr(8191, 2), Bytes({1, 2}));
     EXPECT_EQ(area.substr(8193), std::string(7, '\xEE'));
+}
+
+// The longest absolute runs with their escape a little before the end of the first 16 KiB
+// buffer, so that their bytes straddle the refill: from before, at and after the last place
+// where a whole code still fits in the buffer. Runs of one byte lead up to them.
+TEST(RleRefill, LongestAbsoluteRunsAcrossTheBufferBoundaryDecodeWhole)
+{
+    for (const std::size_t before : {2, 4, 100, 256, 258, 260}) {
+        SCOPED_TRACE(before);
+        const std::size_t leadBytes = (16384 - before) / 2;
+        std::string lead;
+        for (std::size_t i = 0; i < leadBytes; ++i)
+            lead += Bytes({1, 0x5A});
+        const std::string pixels = PatternBytes(255);
+        const std::size_t size = leadBytes + 255 + 4;
+        const std::string rle8 =
+            DecodeIntoGuardedArea(lead + Bytes({0, 255}) + pixels + Bytes({0, 0, 1}), size,
+                                  [size](RleByteSource& source, BYTE* bits, std::size_t) {
+                                      DecodeRle8(source, bits, size, size, 1);
+                                  });
+        EXPECT_EQ(rle8, std::string(leadBytes, '\x5A') + pixels + std::string(4, '\0'));
+
+        // One-byte runs are two pixels at 4 bits; 254 pixels fill 127 bytes and a padding byte.
+        std::string lead4;
+        for (std::size_t i = 0; i < leadBytes; ++i)
+            lead4 += Bytes({2, 0x5A});
+        const std::string packed = pixels.substr(0, 127);
+        const std::string rle4 =
+            DecodeIntoGuardedArea(lead4 + Bytes({0, 254}) + packed + Bytes({0, 0, 1}), size,
+                                  [size](RleByteSource& source, BYTE* bits, std::size_t) {
+                                      DecodeRle4(source, bits, size, size);
+                                  });
+        EXPECT_EQ(rle4, std::string(leadBytes, '\x5A') + packed + std::string(132, '\0'));
+    }
 }
 
 } // namespace

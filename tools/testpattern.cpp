@@ -2,6 +2,7 @@
 #include "testpattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 std::vector<std::uint8_t> GradientPattern(int width, int height, int components, std::uint32_t seed)
@@ -35,6 +36,23 @@ std::vector<std::uint8_t> RunPattern(int width, int height, int colors, std::uin
             const auto color = static_cast<std::uint8_t>(random() % static_cast<unsigned>(colors));
             pixels.insert(pixels.end(), static_cast<std::size_t>(run), color);
             x += run;
+        }
+    }
+    return pixels;
+}
+
+std::vector<std::uint8_t> PlasmaPattern(int width, int height, int colors)
+{
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Four waves of about a hundred pixels each, summed into the range 0 to 1.
+            const double wave = std::sin(x / 21.0) + std::sin(y / 16.0) + std::sin((x + y) / 29.0) +
+                                std::sin(std::hypot(x - 700, y - 900) / 13.0);
+            const double level = (wave + 4) / 8;
+            pixels.push_back(
+                static_cast<std::uint8_t>(std::min(colors - 1, static_cast<int>(level * colors))));
         }
     }
     return pixels;

@@ -12,3 +12,7 @@ std::vector<std::uint8_t> GradientPattern(int width, int height, int components,
 // width × height colour indexes below colors, in horizontal runs of varied length, as palette
 // pictures such as diagrams and banners have them.
 std::vector<std::uint8_t> RunPattern(int width, int height, int colors, std::uint32_t seed = 1);
+
+// width × height colour indexes below colors: a smooth plasma quantised without dithering, so
+// that its runs are a few pixels long, as in a photograph reduced to a small palette.
+std::vector<std::uint8_t> PlasmaPattern(int width, int height, int colors);
