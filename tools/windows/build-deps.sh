@@ -99,8 +99,10 @@ build_benchmark() {
 }
 
 # Core, Gui, Widgets and Test as DLLs with the windows and offscreen platform plugins and the
-# Vista style. The tablet header is not in Debian's repackaged source, and without OpenGL the
-# windows plugin needs dynamic GL off as well.
+# Vista style. The tablet header is not in Debian's repackaged source; without OpenGL the
+# windows plugin needs dynamic GL off as well; without Direct2D the Gui library leaves out the
+# DirectWrite 3 font database that the windows plugin would call, so that goes too (the GDI
+# font database is the plugin's default anyway).
 build_qt() {
     cmake_build qtbase "$1" -DBUILD_SHARED_LIBS=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -108,6 +110,7 @@ build_qt() {
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_directwrite3=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF \
         -DFEATURE_zstd=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
