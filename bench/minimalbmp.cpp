@@ -3,11 +3,11 @@
 #include "minimalbmp.h"
 
 #include "littleendian.h"
+#include "regularfile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -123,7 +123,7 @@ void DecodeRle4(BufferedFile& in, std::uint8_t* bits, std::size_t stride)
 
 HGLOBAL ReadBmpMinimal(const char* path)
 {
-    const int descriptor = ::open(path, O_RDONLY);
+    const int descriptor = OpenRegularFile(path, FileAccess::read);
     if (descriptor < 0)
         return nullptr;
     BufferedFile in(descriptor);

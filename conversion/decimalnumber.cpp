@@ -24,10 +24,15 @@ bool IsExponentLetter(char c)
 
 // The conversion of a checked number to the nearest double must not depend on the process
 // locale's decimal point, so it runs in the C locale.
-locale_t ClassicLocale()
+double ReadInClassicLocale(const std::string& number)
 {
+#ifdef _WIN32
+    static const _locale_t locale = _create_locale(LC_NUMERIC, "C");
+    return _strtod_l(number.c_str(), nullptr, locale);
+#else
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
+    return strtod_l(number.c_str(), nullptr, locale);
+#endif
 }
 
 } // namespace
@@ -69,5 +74,5 @@ double ReadDecimalNumber(std::string_view text)
             number.append(text.substr(i + 1, j - i - 1));
         }
     }
-    return strtod_l(number.c_str(), nullptr, ClassicLocale());
+    return ReadInClassicLocale(number);
 }

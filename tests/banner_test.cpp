@@ -10,7 +10,9 @@
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
+#ifndef _WIN32
 #include "specialfiles.h"
+#endif
 #include "tooltipprobe.h"
 #include "urlopener.h"
 #include "windowtimers.h"
@@ -53,10 +55,13 @@ std::string GreyPicture(int width, int height, std::uint8_t level)
                       encoding);
 }
 
+// A line of the banner list, its tip given in UTF-8 and written in the system's 8-bit encoding,
+// as the list's author would.
 std::string Entry(const std::string& picture, const std::string& target, const std::string& period,
                   const std::string& tip)
 {
-    return "Firma;" + picture + ";" + target + ";" + period + ";Notiz;" + tip + ";Ende\n";
+    const std::string systemTip = QString::fromStdString(tip).toLocal8Bit().toStdString();
+    return "Firma;" + picture + ";" + target + ";" + period + ";Notiz;" + systemTip + ";Ende\n";
 }
 
 class Banner : public testing::Test
@@ -286,6 +291,7 @@ TEST_F(Banner, DialogStandsInTheMiddleOfTheScreen)
         << "centre at " << centre.x() << "," << centre.y();
 }
 
+#ifndef _WIN32
 // A FIFO or a device in place of a picture leaves no picture and never blocks the window.
 class SpecialPicture : public Banner, public testing::WithParamInterface<SpecialFile>
 {};
@@ -327,6 +333,7 @@ TEST_P(SpecialPicture, InstallationFileCountsAsPresentWithoutBeingRead)
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialPicture,
                          testing::Values(SpecialFile::fifo, SpecialFile::device),
                          [](const auto& row) { return std::string(NameOf(row.param)); });
+#endif
 
 TEST_F(Banner, UndecodablePictureLeavesNoPictureButTheNewTargetAndTip)
 {

@@ -6,6 +6,7 @@
 #include "dib.h"
 #include "liveblocks.h"
 #include "memfile.h"
+#include "openfiles.h"
 #include "rleencoder.h"
 #include "rowname.h"
 #include "tempdir.h"
@@ -15,7 +16,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -589,13 +589,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"Rgb32", PlainBmp(2, 2, 32)}),
     RowName());
 
-std::size_t OpenDescriptors()
-{
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator()));
-}
-
 TEST_F(BmpReader, LoadReportsAMissingFileAndClosesEveryFileItOpens)
 {
     TempDir dir;
@@ -603,10 +596,10 @@ TEST_F(BmpReader, LoadReportsAMissingFileAndClosesEveryFileItOpens)
     EXPECT_EQ(dib.Load((dir / "missing.bmp").string().c_str()), 8);
     WriteFile(dir / "bad.bmp", "GIF89a");
     WriteFile(dir / "good.bmp", BuildBmp(PlainBmp(2, 2, 8)));
-    const std::size_t open = OpenDescriptors();
+    const std::size_t open = OpenFileCount();
     EXPECT_EQ(dib.Load((dir / "bad.bmp").string().c_str()), 5);
     EXPECT_EQ(dib.Load((dir / "good.bmp").string().c_str()), 0);
-    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(OpenFileCount(), open);
 }
 
 TEST_F(BmpReader, LoadOfADirectoryReportsThatItCannotOpenIt)

@@ -2,12 +2,11 @@
 // size of a caller's buffer, and failures that throw.
 #include "cfile.h"
 #include "memfile.h"
+#include "openfiles.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -99,14 +98,10 @@ TEST(File, OpenFailsForAMissingFileAndWritingAReadOnlyFileThrows)
 TEST(File, OpenRefusesADirectoryAndLeavesNoDescriptorOpen)
 {
     TempDir dir;
-    const auto openDescriptors = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto before = openDescriptors();
+    const std::size_t before = OpenFileCount();
     CFile directory;
     EXPECT_FALSE(directory.Open(dir.Path().string().c_str(), CFile::modeRead));
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(OpenFileCount(), before);
 }
 
 } // namespace

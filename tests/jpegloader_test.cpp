@@ -5,6 +5,7 @@
 #include "jpegloader.h"
 #include "jpegwriter.h"
 #include "liveblocks.h"
+#include "openfiles.h"
 #include "rowname.h"
 #include "tempdir.h"
 #include "testpattern.h"
@@ -14,17 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-std::size_t OpenDescriptors()
-{
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator()));
-}
 
 std::string Solid(JpegColor color, int width, int height, std::vector<std::uint8_t> pixel,
                   JpegEncoding encoding = {100, false})
@@ -169,7 +162,7 @@ class RefusedJpeg : public JpegLoader, public testing::WithParamInterface<Refuse
 TEST_P(RefusedJpeg, GivesNullAndLeavesNothingBehind)
 {
     const std::string path = Write(GetParam().bytes);
-    const std::size_t open = OpenDescriptors();
+    const std::size_t open = OpenFileCount();
     testing::internal::CaptureStderr();
     EXPECT_EQ(load_JPEG_DIB(path.c_str()), nullptr);
     const std::string messages = testing::internal::GetCapturedStderr();
@@ -177,7 +170,7 @@ TEST_P(RefusedJpeg, GivesNullAndLeavesNothingBehind)
         EXPECT_EQ(messages, "");
     else
         EXPECT_NE(messages.find(GetParam().message), std::string::npos) << messages;
-    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(OpenFileCount(), open);
 }
 
 // 8283 × 4051 is the smallest picture of 2^25 + 1 pixels, one beyond the pixel limit.
@@ -233,7 +226,7 @@ class AcceptedJpeg : public JpegLoader, public testing::WithParamInterface<Accep
 TEST_P(AcceptedJpeg, GivesABlockOfThePicturesSize)
 {
     const std::string path = Write(GetParam().bytes);
-    const std::size_t open = OpenDescriptors();
+    const std::size_t open = OpenFileCount();
     testing::internal::CaptureStderr();
     HGLOBAL block = load_JPEG_DIB(path.c_str());
     testing::internal::GetCapturedStderr();
@@ -244,7 +237,7 @@ TEST_P(AcceptedJpeg, GivesABlockOfThePicturesSize)
     EXPECT_EQ(header->biBitCount, GetParam().bitCount);
     GlobalUnlock(block);
     GlobalFree(block);
-    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(OpenFileCount(), open);
 }
 
 INSTANTIATE_TEST_SUITE_P(

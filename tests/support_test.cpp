@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,29 +104,36 @@ PRINT_ROW_AS_NAME(Appended)
 class AppendBackslashTest : public testing::TestWithParam<Appended>
 {};
 
+// The rows write the separator as '|'.
+std::string WithSeparators(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', kDirectorySeparator);
+    return text;
+}
+
 TEST_P(AppendBackslashTest, EndsInExactlyOneSeparator)
 {
-    std::string text = GetParam().text;
+    std::string text = WithSeparators(GetParam().text);
     AppendBackslash(text);
-    EXPECT_EQ(text, GetParam().expected);
+    EXPECT_EQ(text, WithSeparators(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AppendBackslashTest,
                          testing::Values(Appended{"Empty", "", ""},
-                                         Appended{"None", "/opt/dornavel", "/opt/dornavel/"},
-                                         Appended{"One", "/opt/dornavel/", "/opt/dornavel/"},
-                                         Appended{"Two", "/opt/dornavel//", "/opt/dornavel/"},
-                                         Appended{"RootOnly", "///", "/"},
-                                         Appended{"Relative", "banner", "banner/"}),
+                                         Appended{"None", "|opt|dornavel", "|opt|dornavel|"},
+                                         Appended{"One", "|opt|dornavel|", "|opt|dornavel|"},
+                                         Appended{"Two", "|opt|dornavel||", "|opt|dornavel|"},
+                                         Appended{"RootOnly", "|||", "|"},
+                                         Appended{"Relative", "banner", "banner|"}),
                          RowName());
 
 TEST(FileExistsTest, TellsFilesAndDirectoriesFromNothing)
 {
     const TempDir dir;
     WriteFile(dir / "banner1.txt", "x");
-    EXPECT_TRUE(FileExists((dir / "banner1.txt").c_str()));
-    EXPECT_TRUE(FileExists(dir.Path().c_str())) << "a directory exists too";
-    EXPECT_FALSE(FileExists((dir / "missing.jpg").c_str()));
+    EXPECT_TRUE(FileExists((dir / "banner1.txt").string().c_str()));
+    EXPECT_TRUE(FileExists(dir.Path().string().c_str())) << "a directory exists too";
+    EXPECT_FALSE(FileExists((dir / "missing.jpg").string().c_str()));
     EXPECT_FALSE(FileExists(nullptr));
     EXPECT_FALSE(FileExists(""));
 }
@@ -149,13 +157,13 @@ TEST(ModuleDirectory, IsTheExecutablesDirectoryWithOneSeparator)
     const ProgramDir programDir;
     char buffer[MAX_PATH];
     EXPECT_EQ(GetModuleDirectory(buffer), buffer);
-    EXPECT_EQ(std::string(buffer), programDir.Path().string() + "/");
+    EXPECT_EQ(std::string(buffer), (programDir.Path() / "").string());
     EXPECT_EQ(std::string(buffer) + "banner1.txt", (programDir / "banner1.txt").string());
 }
 
 TEST(ModuleDirectory, TooLongForTheBufferGivesAnEmptyText)
 {
-    OverrideExecutablePath("/" + std::string(MAX_PATH, 'd') + "/dornavel");
+    OverrideExecutablePath(std::filesystem::path("top") / std::string(MAX_PATH, 'd') / "dornavel");
     char buffer[MAX_PATH];
     buffer[0] = 'x';
     GetModuleDirectory(buffer);
@@ -167,8 +175,11 @@ TEST(ModuleDirectory, RealExecutableWithoutSeam)
 {
     char buffer[MAX_PATH];
     GetModuleDirectory(buffer);
-    EXPECT_EQ(std::string(buffer),
-              std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/");
+    const std::string directory = buffer;
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.back(), kDirectorySeparator);
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory + DORNAVEL_TEST_PROGRAM_NAME))
+        << directory;
 }
 
 TEST(SystemInfo, GathersTheProgramDirectoryAndTheDirectories)
@@ -177,11 +188,22 @@ TEST(SystemInfo, GathersTheProgramDirectoryAndTheDirectories)
     OverrideProfileFilePath(programDir / "config" / "dornavel.INI");
     const c_SystemInfo info;
     OverrideProfileFilePath({});
-    EXPECT_EQ(std::string(info.m_szProgramDirectory), programDir.Path().string() + "/");
+    EXPECT_EQ(std::string(info.m_szProgramDirectory), (programDir.Path() / "").string());
     EXPECT_EQ(info.m_strProgramDirectory, info.m_szProgramDirectory);
-    EXPECT_EQ(info.m_strWindowsDirectory, (programDir / "config").string() + "/");
+#ifdef _WIN32
+    // The system's own directories, the system directory inside the Windows directory.
+    ASSERT_FALSE(info.m_strWindowsDirectory.empty());
+    EXPECT_EQ(info.m_strWindowsDirectory.back(), kDirectorySeparator);
+    EXPECT_TRUE(std::filesystem::is_directory(info.m_strWindowsDirectory));
+    EXPECT_EQ(info.m_bSystemDirectory, TRUE);
+    EXPECT_TRUE(std::filesystem::is_directory(info.m_strSystemDirectory));
+    EXPECT_EQ(info.m_strSystemDirectory.rfind(info.m_strWindowsDirectory, 0), 0u)
+        << info.m_strSystemDirectory;
+#else
+    EXPECT_EQ(info.m_strWindowsDirectory, (programDir / "config" / "").string());
     EXPECT_EQ(info.m_strSystemDirectory, "");
     EXPECT_EQ(info.m_bSystemDirectory, FALSE);
+#endif
 }
 
 TEST(SystemInfo, WithoutAScreenItsFactsAreZero)
@@ -193,6 +215,7 @@ TEST(SystemInfo, WithoutAScreenItsFactsAreZero)
     EXPECT_EQ(info.m_hInstance, nullptr) << "no application object in this test";
 }
 
+#ifndef _WIN32
 TEST(SystemInfo, WindowsDirectoryTooLongForItsBufferStaysEmpty)
 {
     OverrideProfileFilePath("/" + std::string(300, 'c') + "/dornavel.INI");
@@ -200,5 +223,6 @@ TEST(SystemInfo, WindowsDirectoryTooLongForItsBufferStaysEmpty)
     OverrideProfileFilePath({});
     EXPECT_EQ(info.m_strWindowsDirectory, "");
 }
+#endif
 
 } // namespace

@@ -67,25 +67,37 @@ TEST_P(DefaultOpener, HandsTheDesktopTheAddressAsWrittenOrNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, DefaultOpener,
-    testing::Values(Opening{"Web", "http://www.halvering.example/",
-                            "http://www.halvering.example/"},
-                    Opening{"SecureWithQueryAndFragment", "https://a.example/x?y=1#z",
-                            "https://a.example/x?y=1#z"},
-                    Opening{"Mail", "mailto:info@lumtrax.example", "mailto:info@lumtrax.example"},
-                    Opening{"File", "file:///tmp/banner.html", "file:///tmp/banner.html"},
-                    Opening{"WwwGetsTheWebScheme", "www.lumtrax.example/seite",
-                            "http://www.lumtrax.example/seite"},
-                    Opening{"Utf8PathIsEncoded", "http://a.example/gr\xC3\xBC\xC3\x9F",
-                            "http://a.example/gr%C3%BC%C3%9F"},
-                    Opening{"Empty", "", ""}, Opening{"UnclosedHostBracket", "http://[bad", ""},
-                    Opening{"Latin1ByteIsNoText", "http://r\xF6st.example/", ""},
-                    Opening{"SpaceInAddress", "http://a.example/zwei worte", ""},
-                    Opening{"NoSchemeNoWww", "halvering.example", ""},
-                    Opening{"RelativePath", "banner/seite.html", ""},
-                    Opening{"BareWord", "www", ""}),
-    RowName());
+// Addresses are texts in the system's 8-bit encoding: UTF-8 here, the ANSI code page
+// (Windows-1252) on Windows, where every byte is a character.
+#ifdef _WIN32
+constexpr const char* kUmlautPath = "http://a.example/gr\xFC\xDF";
+#else
+constexpr const char* kUmlautPath = "http://a.example/gr\xC3\xBC\xC3\x9F";
+#endif
+
+std::vector<Opening> Openings()
+{
+    std::vector<Opening> rows = {
+        {"Web", "http://www.halvering.example/", "http://www.halvering.example/"},
+        {"SecureWithQueryAndFragment", "https://a.example/x?y=1#z", "https://a.example/x?y=1#z"},
+        {"Mail", "mailto:info@lumtrax.example", "mailto:info@lumtrax.example"},
+        {"File", "file:///tmp/banner.html", "file:///tmp/banner.html"},
+        {"WwwGetsTheWebScheme", "www.lumtrax.example/seite", "http://www.lumtrax.example/seite"},
+        {"UmlautPathIsEncoded", kUmlautPath, "http://a.example/gr%C3%BC%C3%9F"},
+        {"Empty", "", ""},
+        {"UnclosedHostBracket", "http://[bad", ""},
+        {"SpaceInAddress", "http://a.example/zwei worte", ""},
+        {"NoSchemeNoWww", "halvering.example", ""},
+        {"RelativePath", "banner/seite.html", ""},
+        {"BareWord", "www", ""},
+    };
+#ifndef _WIN32
+    rows.push_back({"Latin1ByteIsNoText", "http://r\xF6st.example/", ""});
+#endif
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, DefaultOpener, testing::ValuesIn(Openings()), RowName());
 
 } // namespace
 

@@ -211,7 +211,7 @@ void WriteSeeds(const std::filesystem::path& directory, const Seeds& seeds)
     std::filesystem::create_directories(directory);
     for (const auto& [name, bytes] : seeds)
         std::ofstream(directory / name, std::ios::binary) << bytes;
-    std::printf("%zu seeds in %s\n", seeds.size(), directory.c_str());
+    std::printf("%zu seeds in %s\n", seeds.size(), directory.string().c_str());
 }
 
 } // namespace

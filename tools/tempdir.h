@@ -1,10 +1,11 @@
 // A fresh directory for one test or benchmark run, removed with everything in it afterwards.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <string>
 
 class TempDir
@@ -12,9 +13,18 @@ class TempDir
 public:
     TempDir()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dornavel-test-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
+        // A random name, taken only when the directory did not exist before.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::filesystem::path candidate = base / ("dornavel-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                std::filesystem::permissions(candidate, std::filesystem::perms::owner_all);
+                m_path = std::move(candidate);
+                return;
+            }
+        }
+        throw std::runtime_error("no fresh temporary directory in " + base.string());
     }
     ~TempDir()
     {
