@@ -5,6 +5,7 @@
 #include "charactercut.h"
 #include "urlopener.h"
 #include "vemolinkctrl.h"
+#include "winuserservices.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -16,13 +17,13 @@ std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address)
     QByteArray bytes(carried.data(), static_cast<qsizetype>(carried.size()));
     bytes.append('\0');
     auto data = std::make_unique<QMimeData>();
+    win::RegisterClipboardFormat(CVemoLinkCtrl::s_cfURL);
     data->setData(CVemoLinkCtrl::s_cfURL, bytes);
     const QUrl url = TargetUrl(carried);
     if (url.isValid())
         data->setUrls({url});
 #ifdef _WIN32
-    // Windows programs take a dragged address as text as well; the toolkit turns the URL into
-    // the registered "UniformResourceLocator" formats there.
+    // Windows programs take a dragged address as text as well.
     data->setText(QString::fromLocal8Bit(carried.data(), static_cast<qsizetype>(carried.size())));
 #endif
     return data;

@@ -1,4 +1,4 @@
-// The Windows calls themselves; this file alone includes <windows.h>.
+// The Windows calls themselves; only this file and the clipboard converter include <windows.h>.
 #include "win32api.h"
 
 #define WIN32_LEAN_AND_MEAN

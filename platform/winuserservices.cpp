@@ -3,6 +3,10 @@
 // registered event type for notifications, and raster inversion for the focus frame.
 #include "winuserservices.h"
 
+#ifdef _WIN32
+#include "win32clipboard.h"
+#endif
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +15,10 @@
 #include <QPolygon>
 #include <QRect>
 #include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace win {
 
@@ -122,6 +130,21 @@ bool CreateChildWindow(QWidget& window, const char* windowName, unsigned style, 
     window.setEnabled(!(style & WS_DISABLED));
     window.setVisible(style & WS_VISIBLE);
     return true;
+}
+
+unsigned RegisterClipboardFormat(const char* name)
+{
+#ifdef _WIN32
+    return win32::RegisterRawClipboardFormat(name);
+#else
+    // On X11 the MIME type is the format itself; ids are numbered like Windows' registered ones.
+    constexpr unsigned kFirstRegisteredFormat = 0xC000;
+    static std::vector<std::string> names;
+    auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end())
+        found = names.insert(names.end(), name);
+    return kFirstRegisteredFormat + static_cast<unsigned>(found - names.begin());
+#endif
 }
 
 NotifyEvent::NotifyEvent(NMHDR& record)

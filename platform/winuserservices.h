@@ -1,7 +1,8 @@
 // Stand-ins for the window-system services of Windows that the link control calls on, under
 // their Windows names in namespace win: system colours and metrics, the keyboard state, making a
-// child window, notifications to a parent (WM_NOTIFY) and the focus frame. Each keeps only the
-// contract the program relies on; the signatures are the toolkit's, not Windows'.
+// child window, notifications to a parent (WM_NOTIFY), clipboard formats and the focus frame.
+// Each keeps only the contract the program relies on; the signatures are the toolkit's, not
+// Windows'.
 #pragma once
 
 #include <QColor>
@@ -107,6 +108,12 @@ private:
 
 // Delivers the record to parent and returns once the parent has handled it (WM_NOTIFY).
 void SendNotify(QWidget& parent, NMHDR& record);
+
+// Registers a clipboard format by its name (RegisterClipboardFormat) and returns its id, the same
+// for the same name, 0 when the system refuses. Data put under that name as a MIME type goes to
+// other programs with its bytes as they are, dragged as on the clipboard (on X11 any MIME type
+// does). Call it with the application object in place.
+unsigned RegisterClipboardFormat(const char* name);
 
 // The keyboard-focus frame (DrawFocusRect): a dotted frame over the outermost rows and columns of
 // rect, every other pixel inverted, so it shows on any background and drawing it twice removes it.

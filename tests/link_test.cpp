@@ -3,6 +3,7 @@
 // records its notifications carry, and a disabled or parentless control.
 #include "linkharness.h"
 
+#include "realmodifierkeys.h"
 #include "rowname.h"
 #include "tooltipprobe.h"
 
@@ -200,7 +201,11 @@ TEST_F(LinkControl, LeftDragCarriesTheAddressAsALinkOnly)
     EXPECT_EQ(drag.allowed, Qt::DropActions(Qt::LinkAction));
     QStringList formats = drag.formats;
     formats.sort();
+#ifdef _WIN32
+    EXPECT_EQ(formats.join(' ').toStdString(), "UniformResourceLocator text/plain text/uri-list");
+#else
     EXPECT_EQ(formats.join(' ').toStdString(), "UniformResourceLocator text/uri-list");
+#endif
     EXPECT_EQ(drag.urlFormatBytes, QByteArray("http://www.halvering.example/", 30));
     EXPECT_EQ(drag.urls, QList<QUrl>({QUrl(LinkHarness::kTarget)}));
 
@@ -451,6 +456,7 @@ class NotificationRecords : public LinkControl, public testing::WithParamInterfa
 TEST_P(NotificationRecords, CarryIdentifierKeysAndPointer)
 {
     const QPoint at = LinkHarness::BesideText();
+    const RealModifierKeys held(GetParam().modifiers);
     m_harness.Click(Qt::LeftButton, at, GetParam().modifiers);
     ASSERT_EQ(m_parent.Received().back().code, LKN_OPEN);
     const Notification& open = m_parent.Received().back();

@@ -24,8 +24,13 @@ TEST(LinkDragData, CarriesTheCutAddressZeroTerminatedAndAsAUrl)
     EXPECT_EQ(data->urls(), QList<QUrl>({QUrl(QString::fromStdString(address.substr(0, 4094)))}));
     QStringList formats = data->formats();
     formats.sort();
+#ifdef _WIN32
+    EXPECT_EQ(formats, QStringList({"UniformResourceLocator", "text/plain", "text/uri-list"}));
+    EXPECT_EQ(data->text().toStdString(), address.substr(0, 4094));
+#else
     EXPECT_EQ(formats, QStringList({"UniformResourceLocator", "text/uri-list"}))
         << "the program's own formats; what X11 adds shows in the drag end-to-end test";
+#endif
 }
 
 TEST(LinkDragData, MalformedAddressGoesAsBytesOnly)
