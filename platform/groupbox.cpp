@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Room between the caption and the frame line on either side of it.
@@ -30,8 +32,10 @@ QRect GroupBox::CaptionRect() const
     if (m_caption.isEmpty())
         return {};
     const QFontMetrics metrics = fontMetrics();
-    return QRect(metrics.averageCharWidth(), 0,
-                 metrics.horizontalAdvance(m_caption) + 2 * kCaptionGap, metrics.height());
+    // Some font engines draw a glyph a pixel beyond its advance: the caption covers that too.
+    const int textWidth =
+        std::max(metrics.horizontalAdvance(m_caption), metrics.boundingRect(m_caption).width());
+    return QRect(metrics.averageCharWidth(), 0, textWidth + 2 * kCaptionGap, metrics.height());
 }
 
 void GroupBox::paintEvent(QPaintEvent* /*event*/)
