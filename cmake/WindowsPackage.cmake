@@ -6,6 +6,9 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
     DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# The toolkit's German texts, in the folder that qt.conf makes the toolkit's translations folder.
+install(FILES ${DORNAVEL_WINDOWS_PREFIX}/translations/qtbase_de.qm DESTINATION translations)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/qt.conf DESTINATION .)
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -16,6 +19,18 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${runtime_path} DESTINATION .)
 endforeach()
 
+# An install with --strip (as cpack makes one) strips the libraries too, not only the program.
+set(installed_libraries Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(library ${installed_libraries})
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+")
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Dornavel)
 set(CPACK_PACKAGE_VENDOR "Lumtrax Gmbh")
@@ -24,6 +39,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Dornavel)
 set(CPACK_PACKAGE_EXECUTABLES dornavel Dornavel)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for a 64-bit program: it runs where the program runs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME dornavel.exe)

@@ -22,7 +22,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# The Windows cross build: compiler, Wine to run it, NSIS for its installer, and what
-# tools/windows/build-deps.sh needs to build the libraries from Debian's source packages.
+# The Windows cross build: compiler, Wine to run it, NSIS for its installer, the toolkit's
+# German texts to ship, and what tools/windows/build-deps.sh needs to build the libraries from
+# Debian's source packages.
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
-    xclip"
+    xclip qt6-translations-l10n"

@@ -122,4 +122,6 @@ build_library libjpeg62-turbo-dev libjpeg build_libjpeg
 build_library libgtest-dev googletest build_googletest
 build_library libbenchmark-dev benchmark build_benchmark
 build_library qt6-base-dev qtbase build_qt
+# The toolkit's German texts are data, the same on every system: Debian's own, of the same version.
+install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$prefix/translations/qtbase_de.qm"
 echo "The Windows libraries are in $prefix"
