@@ -10,8 +10,11 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 xvfb_pid=
 app_pid=
+# A script may set end_session to a command that ends what it started beyond the program.
+end_session=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$end_session" ] && $end_session
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work_dir"

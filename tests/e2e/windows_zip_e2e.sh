@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# End to end on Windows (Wine on Xvfb): the zip unpacked into a folder with an umlaut in its
+# name. The window shows its banner picture; 100 gives 51,13; with the thousands points ticked,
+# 1234567 gives 631.224,08; Esc writes the four settings to %APPDATA%\dornavel.INI and the next
+# start shows them again; a click on the banner hands its address to the shell; without
+# berechnung1.dat the installation message comes once and the program ends.
+# Usage: windows_zip_e2e.sh BUILD_DIR
+set -u
+build=$1
+. "$(dirname "$0")/wine_session.sh"
+
+cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work_dir/packages" >"$work_dir/cpack.log" 2>&1 ||
+    fail "no zip: $(cat "$work_dir/cpack.log")"
+zip="$work_dir/packages/Dornavel-1.0-win64.zip"
+[ -f "$zip" ] || fail "cpack made $(ls "$work_dir/packages")"
+mkdir -p "$work_dir/unpacked"
+(cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+program_dir="$work_dir/Programme/Währung"
+mkdir -p "$(dirname "$program_dir")"
+mv "$work_dir/unpacked/Dornavel-1.0-win64" "$program_dir" || fail "the zip holds $(ls "$work_dir/unpacked")"
+program="$program_dir/dornavel.exe"
+# The banner list's tips are in the Windows code page there.
+iconv -f WINDOWS-1252 -t UTF-8 "$program_dir/banner1.txt" |
+    cmp -s - "$(dirname "$0")/../../resources/banner/banner1.txt" ||
+    fail "banner1.txt in the zip is not the list in Windows-1252"
+
+start_wine
+record_openings
+
+# First start: the banner shows the start-up picture, a picture of many colours.
+start_windows_program "$program" Euro-Umrechnung
+eval "$(xdotool getwindowgeometry --shell "$window_id")"
+sleep 1
+colours=$(screen_colours "$X" "$Y" 120 "$HEIGHT")
+[ "$colours" -gt 1000 ] || fail "the banner's side of the window shows only $colours colours"
+
+xdotool windowfocus --sync "$window_id"
+sleep 0.5
+xdotool type --delay 60 100
+# Tab order: amount, input currency, result, output currency, thousands points.
+xdotool key --delay 60 Tab Tab
+result=$(focused_text)
+[ "$result" = "51,13" ] || fail "100 DEM gave '$result', expected '51,13'"
+xdotool key --delay 60 Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 60 1234567
+amount=$(focused_text)
+xdotool key --delay 60 Tab Tab
+result=$(focused_text)
+[ "$amount $result" = "1234567 631.224,08" ] ||
+    fail "'$amount' DEM with points gave '$result', expected '1234567' and '631.224,08'"
+xdotool key Escape
+wait_for_exit
+
+profile="$appdata/dornavel.INI"
+[ -f "$profile" ] || fail "no settings in $appdata: $(ls -R "$appdata")"
+for line in INPUT=1234567 CURRENCY_IN=2 CURRENCY_OUT=4 USE_KP=1; do
+    tr -d '\r' <"$profile" | grep -qx "$line" || fail "the settings lack $line: $(cat "$profile")"
+done
+
+# Second start: the settings come back.
+start_windows_program "$program" Euro-Umrechnung
+xdotool windowfocus --sync "$window_id"
+sleep 0.5
+amount=$(focused_text)
+xdotool key --delay 60 Tab Tab
+result=$(focused_text)
+[ "$amount $result" = "1234567 631.224,08" ] ||
+    fail "the next start showed '$amount' and '$result'"
+xdotool key Escape
+wait_for_exit
+
+# A one-entry banner list: after the start-up picture's 3 s the entry is shown, and a click on
+# it hands the entry's address to the shell, which passes it on to the desktop's opener.
+printf 'Test\r\nTestfirma;banner_speiche.jpg;www.eintrag.example/;60000;x;Eintrag;y\r\n' \
+    >"$program_dir/banner1.txt"
+start_windows_program "$program" Euro-Umrechnung
+eval "$(xdotool getwindowgeometry --shell "$window_id")"
+sleep 4
+xdotool mousemove $((X + 40)) $((Y + HEIGHT / 2)) click 1
+for _ in $(seq 100); do
+    [ -s "$opened" ] && break
+    sleep 0.1
+done
+[ "$(cat "$opened" 2>/dev/null)" = "http://www.eintrag.example/" ] ||
+    fail "the shell was handed '$(cat "$opened" 2>/dev/null)'"
+xdotool windowfocus --sync "$window_id" key Escape
+wait_for_exit
+
+# Without the installation file: the message, once, and the program ends after OK.
+rm "$program_dir/berechnung1.dat"
+start_windows_program "$program" Fehler
+message_id=$window_id
+[ "$(xdotool search --onlyvisible --name '^Euro-Umrechnung$' | wc -l)" = 0 ] ||
+    fail "the converter window came with the installation message"
+xdotool windowfocus --sync "$message_id" key Return
+wait_for_exit
+echo "PASS: unpacked into $program_dir; banner of $colours colours; 51,13 and 631.224,08;" \
+    "settings kept in dornavel.INI; a click opened $(cat "$opened"); installation message once"

@@ -1,0 +1,52 @@
+# Shared by the Windows end-to-end scripts: the Xvfb session with a fresh Wine prefix of its own,
+# a German user, and what a Windows program there reads and writes. Source it after setting
+# build to the Windows build directory; it cleans up on exit.
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+
+export WINEPREFIX="$work_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A German user: Wine takes the Windows locale from the Unix one.
+unset LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES
+export LANG=de_DE.UTF-8
+# Nothing of the build's own libraries may help a packaged program start.
+unset WINEPATH QT_PLUGIN_PATH
+end_session="wineserver -k"
+wine_tools="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools/windows" && pwd)"
+appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+
+# Starts Xvfb and makes the Wine prefix.
+start_wine() {
+    start_xvfb
+    wineboot --init >"$work_dir/wineboot.log" 2>&1 || fail "no Wine prefix: $(cat "$work_dir/wineboot.log")"
+    wineserver -w
+}
+
+# Runs one of the build's helper programs (tools/*.exe) with the build's libraries.
+run_tool() {
+    local tool=$1
+    shift
+    "$wine_tools/wine-run.sh" "$build/$tool.exe" "$@"
+}
+
+# The distinct colours in the area x y width height of the screen, from a screenshot.
+screen_colours() {
+    run_tool screengrab "Z:$work_dir/screen.png" >/dev/null 2>&1 || fail "no screenshot"
+    run_tool colourcount "Z:$work_dir/screen.png" "$@" 2>/dev/null | tr -d '\r'
+}
+
+# Starts the Windows program $1 from another folder; waits until the window named $2 is shown
+# and sets window_id.
+start_windows_program() {
+    local program=$1 title=$2
+    mkdir -p "$work_dir/elsewhere"
+    (cd "$work_dir/elsewhere" && exec wine "$program") >"$work_dir/app.log" 2>&1 &
+    app_pid=$!
+    window_id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window_id" ] || fail "$program showed no window '$title': $(cat "$work_dir/app.log")"
+}
+
+# The text of the focused field, through the clipboard.
+focused_text() {
+    xdotool key --delay 60 ctrl+a ctrl+c
+    sleep 0.5
+    timeout 5 xclip -o -selection clipboard
+}
