@@ -1,21 +1,57 @@
 #!/usr/bin/env bash
-# Time from starting the binary to its shown window under Xvfb, over several starts.
+# Time from starting the converter to its shown window under Xvfb, beside the same for a plain
+# toolkit dialog built the same way (bench/baredialog), over several starts each, taken in
+# turns; prints each start and the ratio of the medians. A Windows build runs under Wine.
 # Usage: bench/startup_time.sh BUILD_DIR [runs]
 set -euo pipefail
 build=$(realpath "${1:-build/dev}")
 runs=${2:-10}
 cd "$(dirname "$0")/.."
+launcher=()
+suffix=
+if [ -f "$build/app/dornavel.exe" ]; then
+    . tools/windows/wine-env.sh
+    launcher=(wine)
+    suffix=.exe
+fi
 . tests/e2e/xvfb_session.sh
 start_xvfb
-for run in $(seq "$runs"); do
+if [ ${#launcher[@]} -gt 0 ]; then
+    # Wine's server stays up between the starts, as Windows itself does.
+    wineserver -p
+    end_session="wineserver -k"
+fi
+
+# Milliseconds from the start of program $1 to its shown window named $2.
+time_start() {
+    local start end
     start=$(date +%s%N)
-    "$build/app/dornavel" >/dev/null 2>&1 &
+    "${launcher[@]}" "$1" >/dev/null 2>&1 &
     app_pid=$!
     # Poll every few milliseconds: xdotool's own --sync waits in half-second steps.
-    until xdotool search --onlyvisible --name '^Euro-Umrechnung$' >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
         sleep 0.005
     done
     end=$(date +%s%N)
-    echo "start $run: $(( (end - start) / 1000000 )) ms to the shown window"
-    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    echo $(((end - start) / 1000000))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# A first start of each, not counted, so that both find the files in the page cache.
+time_start "$build/bench/baredialog$suffix" "Leerer Dialog" >/dev/null
+time_start "$build/app/dornavel$suffix" Euro-Umrechnung >/dev/null
+converter=()
+dialog=()
+for run in $(seq "$runs"); do
+    dialog+=("$(time_start "$build/bench/baredialog$suffix" "Leerer Dialog")")
+    converter+=("$(time_start "$build/app/dornavel$suffix" Euro-Umrechnung)")
+    echo "start $run: converter ${converter[-1]} ms, plain dialog ${dialog[-1]} ms to the shown window"
 done
+converter_median=$(printf '%s\n' "${converter[@]}" | median)
+dialog_median=$(printf '%s\n' "${dialog[@]}" | median)
+echo "median: converter $converter_median ms, plain dialog $dialog_median ms," \
+    "ratio $(awk -v a="$converter_median" -v b="$dialog_median" 'BEGIN { printf "%.2f", a / b }')"
