@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 
 // Room between the caption and the frame line on either side of it.
@@ -32,10 +30,8 @@ QRect GroupBox::CaptionRect() const
     if (m_caption.isEmpty())
         return {};
     const QFontMetrics metrics = fontMetrics();
-    // Some font engines draw a glyph a pixel beyond its advance: the caption covers that too.
-    const int textWidth =
-        std::max(metrics.horizontalAdvance(m_caption), metrics.boundingRect(m_caption).width());
-    return QRect(metrics.averageCharWidth(), 0, textWidth + 2 * kCaptionGap, metrics.height());
+    return QRect(metrics.averageCharWidth(), 0,
+                 metrics.horizontalAdvance(m_caption) + 2 * kCaptionGap, metrics.height());
 }
 
 void GroupBox::paintEvent(QPaintEvent* /*event*/)
@@ -52,6 +48,8 @@ void GroupBox::paintEvent(QPaintEvent* /*event*/)
     if (caption.isEmpty())
         return;
     painter.fillRect(caption, palette().color(QPalette::Window));
+    // Some font engines shade a pixel beyond a glyph's advance: nothing reaches past the caption.
+    painter.setClipRect(caption);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 }

@@ -1,6 +1,7 @@
 // Driving a link control through its window for the tests.
 #include "linkharness.h"
 
+#include <QFont>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,11 @@
 
 LinkHarness::LinkHarness()
 {
+    // Text without antialiasing: every pixel of a glyph is in the text's colour, whatever the
+    // font engine.
+    QFont font = m_parent.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    m_parent.setFont(font);
     m_link.Create(nullptr, win::WS_VISIBLE, QRect(20, 20, 240, 40), &m_parent, kLinkId);
     m_link.SetLinkText(kText);
     m_link.SetLinkURL(kTarget);

@@ -5,8 +5,8 @@
 
 export WINEPREFIX="$work_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # A German user: Wine takes the Windows locale from the Unix one.
-unset LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES
-export LANG=de_DE.UTF-8
+unset LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 # Nothing of the build's own libraries may help a packaged program start.
 unset WINEPATH QT_PLUGIN_PATH
 end_session="wineserver -k"
