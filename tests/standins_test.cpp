@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFont>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -275,6 +276,11 @@ TEST_P(GroupBoxLook, EtchedFrameCaptionOnTheTopLineNothingInside)
     QWidget dialog;
     GroupBox box(QString::fromUtf8(GetParam().caption), &dialog);
     box.setGeometry(10, 10, 200, 80);
+    // Text without antialiasing: every pixel of a glyph is in the text's colour, whatever the
+    // font engine.
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    box.setFont(font);
     // Painted over a marker colour without any background of its own: what stays marker shows
     // what the box leaves transparent.
     const QColor marker(10, 200, 30);
