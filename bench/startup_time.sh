@@ -8,11 +8,14 @@ build=$(realpath "${1:-build/dev}")
 runs=${2:-10}
 cd "$(dirname "$0")/.."
 launcher=()
-suffix=
-if [ -f "$build/app/dornavel.exe" ]; then
+converter_program="$build/app/dornavel"
+dialog_program="$build/bench/baredialog"
+# The Windows build keeps its programs together at the top of the build directory.
+if [ -f "$build/dornavel.exe" ]; then
     . tools/windows/wine-env.sh
     launcher=(wine)
-    suffix=.exe
+    converter_program="$build/dornavel.exe"
+    dialog_program="$build/baredialog.exe"
 fi
 . tests/e2e/xvfb_session.sh
 start_xvfb
@@ -42,13 +45,13 @@ time_start() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # A first start of each, not counted, so that both find the files in the page cache.
-time_start "$build/bench/baredialog$suffix" "Leerer Dialog" >/dev/null
-time_start "$build/app/dornavel$suffix" Euro-Umrechnung >/dev/null
+time_start "$dialog_program" "Leerer Dialog" >/dev/null
+time_start "$converter_program" Euro-Umrechnung >/dev/null
 converter=()
 dialog=()
 for run in $(seq "$runs"); do
-    dialog+=("$(time_start "$build/bench/baredialog$suffix" "Leerer Dialog")")
-    converter+=("$(time_start "$build/app/dornavel$suffix" Euro-Umrechnung)")
+    dialog+=("$(time_start "$dialog_program" "Leerer Dialog")")
+    converter+=("$(time_start "$converter_program" Euro-Umrechnung)")
     echo "start $run: converter ${converter[-1]} ms, plain dialog ${dialog[-1]} ms to the shown window"
 done
 converter_median=$(printf '%s\n' "${converter[@]}" | median)
