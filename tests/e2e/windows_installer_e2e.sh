@@ -7,10 +7,7 @@ set -u
 build=$1
 . "$(dirname "$0")/wine_session.sh"
 
-cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work_dir/packages" >"$work_dir/cpack.log" 2>&1 ||
-    fail "no installer: $(cat "$work_dir/cpack.log")"
-installer="$work_dir/packages/Dornavel-1.0-setup.exe"
-[ -f "$installer" ] || fail "cpack made $(ls "$work_dir/packages")"
+installer=$(make_package NSIS Dornavel-1.0-setup.exe) || exit 1
 
 start_wine
 wine "$installer" /S >"$work_dir/setup.log" 2>&1 || fail "the installer failed: $(cat "$work_dir/setup.log")"

@@ -9,10 +9,16 @@ set -u
 build=$1
 . "$(dirname "$0")/wine_session.sh"
 
-cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work_dir/packages" >"$work_dir/cpack.log" 2>&1 ||
-    fail "no zip: $(cat "$work_dir/cpack.log")"
-zip="$work_dir/packages/Dornavel-1.0-win64.zip"
-[ -f "$zip" ] || fail "cpack made $(ls "$work_dir/packages")"
+# The amount field's text and the result's, starting in the amount field (tab order: amount,
+# input currency, result).
+amount_and_result() {
+    local amount
+    amount=$(focused_text)
+    xdotool key --delay 60 Tab Tab
+    echo "$amount $(focused_text)"
+}
+
+zip=$(make_package ZIP Dornavel-1.0-win64.zip) || exit 1
 mkdir -p "$work_dir/unpacked"
 (cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
 program_dir="$work_dir/Programme/Währung"
@@ -43,11 +49,8 @@ result=$(focused_text)
 [ "$result" = "51,13" ] || fail "100 DEM gave '$result', expected '51,13'"
 xdotool key --delay 60 Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 xdotool type --delay 60 1234567
-amount=$(focused_text)
-xdotool key --delay 60 Tab Tab
-result=$(focused_text)
-[ "$amount $result" = "1234567 631.224,08" ] ||
-    fail "'$amount' DEM with points gave '$result', expected '1234567' and '631.224,08'"
+shown=$(amount_and_result)
+[ "$shown" = "1234567 631.224,08" ] || fail "amount and result read '$shown', expected 1234567 631.224,08"
 xdotool key Escape
 wait_for_exit
 
@@ -61,11 +64,8 @@ done
 start_windows_program "$program" Euro-Umrechnung
 xdotool windowfocus --sync "$window_id"
 sleep 0.5
-amount=$(focused_text)
-xdotool key --delay 60 Tab Tab
-result=$(focused_text)
-[ "$amount $result" = "1234567 631.224,08" ] ||
-    fail "the next start showed '$amount' and '$result'"
+shown=$(amount_and_result)
+[ "$shown" = "1234567 631.224,08" ] || fail "the next start showed '$shown'"
 xdotool key Escape
 wait_for_exit
 

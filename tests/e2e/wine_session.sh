@@ -13,6 +13,15 @@ end_session="wineserver -k"
 wine_tools="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools/windows" && pwd)"
 appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 
+# Makes the package of cpack generator $1 from the build and prints its path; it must be named $2.
+make_package() {
+    local made="$work_dir/packages/$2"
+    cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$work_dir/packages" >"$work_dir/cpack.log" 2>&1 ||
+        fail "cpack -G $1 failed: $(cat "$work_dir/cpack.log")"
+    [ -f "$made" ] || fail "cpack -G $1 made $(ls "$work_dir/packages")"
+    echo "$made"
+}
+
 # Starts Xvfb and makes the Wine prefix.
 start_wine() {
     start_xvfb
