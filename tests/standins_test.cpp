@@ -276,11 +276,6 @@ TEST_P(GroupBoxLook, EtchedFrameCaptionOnTheTopLineNothingInside)
     QWidget dialog;
     GroupBox box(QString::fromUtf8(GetParam().caption), &dialog);
     box.setGeometry(10, 10, 200, 80);
-    // Text without antialiasing: every pixel of a glyph is in the text's colour, whatever the
-    // font engine.
-    QFont font = box.font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    box.setFont(font);
     // Painted over a marker colour without any background of its own: what stays marker shows
     // what the box leaves transparent.
     const QColor marker(10, 200, 30);
@@ -322,6 +317,13 @@ TEST_P(GroupBoxLook, EtchedFrameCaptionOnTheTopLineNothingInside)
     }
     EXPECT_EQ(caption.top(), 0);
     EXPECT_TRUE(caption.contains(caption.center().x(), line)) << "the caption is on the line";
+    // The text again without antialiasing: every pixel of a glyph is in the text's colour,
+    // whatever the font engine.
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    box.setFont(font);
+    image.fill(marker);
+    box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     int text = 0;
     for (int x = caption.left(); x <= caption.right(); ++x) {
         EXPECT_NE(at(x, line), shadow) << "the line stops at the caption, at " << x;
