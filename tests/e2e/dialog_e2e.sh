@@ -35,7 +35,7 @@ outside=$("$pixelcolour" "$work_dir/dialog.png" $(at 300 20))
 xdotool key alt+space
 sleep 0.3
 xdotool key o
-about_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info über Dornavel$' | head -n 1)
+about_id=$(wait_for_window 'Info über Dornavel' 10)
 [ -n "$about_id" ] || fail "Alt+Space, o opened no About box: $(cat "$work_dir/app.log")"
 about_for=$(xprop -id "$about_id" WM_TRANSIENT_FOR)
 [ "$about_for" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window_id")" ] ||

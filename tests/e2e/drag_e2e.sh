@@ -22,7 +22,7 @@ link_y=$((Y + 327 * HEIGHT / 385))
 received="$work_dir/received"
 "$dropwindow" 830 450 180 150 >"$received" 2>"$work_dir/drop.log" &
 drop_pid=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Ablage$' >/dev/null ||
+wait_for_window Ablage 10 >/dev/null ||
     fail "the drop window did not appear: $(cat "$work_dir/drop.log")"
 
 xdotool mousemove "$link_x" "$link_y"

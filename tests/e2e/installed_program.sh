@@ -25,10 +25,9 @@ check_installed_program() {
     mkdir -p "$elsewhere"
     (cd "$elsewhere" && exec "$program") >"$work_dir/app.log" 2>&1 &
     app_pid=$!
-    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Euro-Umrechnung$' |
-        head -n 1)
+    window_id=$(wait_for_window Euro-Umrechnung)
     [ -n "$window_id" ] || fail "$program showed no converter window: $(cat "$work_dir/app.log")"
-    ! xdotool search --onlyvisible --name '^Fehler$' >/dev/null ||
+    [ "$(count_windows Fehler)" = 0 ] ||
         fail "$program showed the installation message"
     sleep 0.5
     local colours
@@ -46,7 +45,7 @@ check_installation_message() {
     (cd "$work_dir" && exec "$program") >"$work_dir/app.log" 2>&1 &
     app_pid=$!
     local message
-    message=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fehler$' | head -n 1)
+    message=$(wait_for_window Fehler)
     [ -n "$message" ] || fail "$program showed no installation message: $(cat "$work_dir/app.log")"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null

@@ -90,7 +90,7 @@ wait_for_exit
 rm "$program_dir/berechnung1.dat"
 start_windows_program "$program" Fehler
 message_id=$window_id
-[ "$(xdotool search --onlyvisible --name '^Euro-Umrechnung$' | wc -l)" = 0 ] ||
+[ "$(count_windows Euro-Umrechnung)" = 0 ] ||
     fail "the converter window came with the installation message"
 xdotool windowfocus --sync "$message_id" key Return
 wait_for_exit

@@ -49,7 +49,7 @@ start_windows_program() {
     mkdir -p "$work_dir/elsewhere"
     (cd "$work_dir/elsewhere" && exec wine "$program") >"$work_dir/app.log" 2>&1 &
     app_pid=$!
-    window_id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    window_id=$(wait_for_window "$title" 60)
     [ -n "$window_id" ] || fail "$program showed no window '$title': $(cat "$work_dir/app.log")"
 }
 

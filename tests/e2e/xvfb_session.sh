@@ -54,11 +54,33 @@ SCRIPT
     export PATH="$opener_dir:$PATH"
 }
 
+# Prints the id of a shown window titled $1 once there is one, waiting up to $2 seconds (20 if
+# not given); fails quietly when none came. Searches afresh each time: a search ends with an X
+# error when a window it walks past is destroyed meanwhile, as programs starting up do.
+wait_for_window() {
+    local deadline=$((SECONDS + ${2:-20})) found
+    until found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$found" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+    echo "$found"
+}
+
+# The number of shown windows titled $1. A search broken by such an X error is made again.
+count_windows() {
+    local found
+    for _ in 1 2 3 4 5; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>"$work_dir/search.err")
+        [ -s "$work_dir/search.err" ] || { printf '%s' "$found" | grep -c .; return 0; }
+    done
+    fail "the search for windows '$1' kept failing: $(cat "$work_dir/search.err")"
+}
+
 # Starts the program given as $1 and waits until its main window is shown; sets window_id.
 start_converter() {
     "$1" >"$work_dir/app.log" 2>&1 &
     app_pid=$!
-    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Euro-Umrechnung$' | head -n 1)
+    window_id=$(wait_for_window Euro-Umrechnung)
     [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log")"
 }
 
