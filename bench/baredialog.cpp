@@ -1,5 +1,6 @@
 // The reference for start-up time: a plain toolkit dialog with a title, a field and a button,
-// built like the converter, shown and left open.
+// built like the converter, shown and left open. Like the converter's it is an application
+// window, whose first one the toolkit on Windows places only after probing the graphics adapter.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -9,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QDialog dialog;
+    QDialog dialog(nullptr, Qt::Window);
     dialog.setWindowTitle(QStringLiteral("Leerer Dialog"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLineEdit(&dialog));
