@@ -4,7 +4,13 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(DORNAVEL_WINDOWS_PREFIX /opt/dornavel-mingw64 CACHE PATH
+# The same default and environment variable as build-deps.sh and wine-env.sh.
+if(DEFINED ENV{DORNAVEL_WINDOWS_PREFIX})
+    set(dornavel_default_prefix $ENV{DORNAVEL_WINDOWS_PREFIX})
+else()
+    set(dornavel_default_prefix /opt/dornavel-mingw64)
+endif()
+set(DORNAVEL_WINDOWS_PREFIX ${dornavel_default_prefix} CACHE PATH
     "Where tools/windows/build-deps.sh installed Qt, libjpeg, GoogleTest and Google Benchmark")
 
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
