@@ -2,8 +2,8 @@
 # Builds the Windows libraries the cross build links (Qt 6 as DLLs, libjpeg with the 6b interface,
 # GoogleTest, Google Benchmark) from Debian's source packages of the very versions installed on this
 # machine, with mingw-w64, and installs them under one prefix. Each library is skipped when the
-# prefix already holds it in that version, so only a fresh machine pays (Qt takes about half an hour
-# on two cores).
+# prefix already holds it in that version, so only a fresh machine pays (all four take about 38
+# minutes on two cores, nearly all of it Qt).
 # Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
