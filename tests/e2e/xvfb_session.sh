@@ -27,9 +27,11 @@ fail() {
 }
 
 # Starts Xvfb on the first free display and exports DISPLAY; xvfb_screen may set its size.
+# -noreset: otherwise the server resets each time its last client leaves, and a program that
+# connects meanwhile cannot open the display.
 start_xvfb() {
     exec 3<> "$work_dir/displayfd"
-    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset >"$work_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         display=$(head -n 1 "$work_dir/displayfd" 2>/dev/null)
