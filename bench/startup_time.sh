@@ -33,6 +33,7 @@ time_start() {
     app_pid=$!
     # Poll every few milliseconds: xdotool's own --sync waits in half-second steps.
     until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
+        kill -0 "$app_pid" 2>/dev/null || fail "$1 ended without showing its window"
         sleep 0.005
     done
     end=$(date +%s%N)
