@@ -21,12 +21,8 @@ banner_colours() {
 # banner picture (a picture has far more colours than a plain area with its text) and no
 # installation message. Ends it with Esc.
 check_installed_program() {
-    local program=$1 elsewhere="$work_dir/elsewhere"
-    mkdir -p "$elsewhere"
-    (cd "$elsewhere" && exec "$program") >"$work_dir/app.log" 2>&1 &
-    app_pid=$!
-    window_id=$(wait_for_window Euro-Umrechnung)
-    [ -n "$window_id" ] || fail "$program showed no converter window: $(cat "$work_dir/app.log")"
+    local program=$1
+    start_elsewhere Euro-Umrechnung 20 "$program"
     [ "$(count_windows Fehler)" = 0 ] ||
         fail "$program showed the installation message"
     sleep 0.5
@@ -42,11 +38,7 @@ check_installed_program() {
 # Starts the program at $1 and expects the installation message instead of the window.
 check_installation_message() {
     local program=$1
-    (cd "$work_dir" && exec "$program") >"$work_dir/app.log" 2>&1 &
-    app_pid=$!
-    local message
-    message=$(wait_for_window Fehler)
-    [ -n "$message" ] || fail "$program showed no installation message: $(cat "$work_dir/app.log")"
+    start_elsewhere Fehler 20 "$program"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=

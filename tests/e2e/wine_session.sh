@@ -45,12 +45,7 @@ screen_colours() {
 # Starts the Windows program $1 from another folder; waits until the window named $2 is shown
 # and sets window_id.
 start_windows_program() {
-    local program=$1 title=$2
-    mkdir -p "$work_dir/elsewhere"
-    (cd "$work_dir/elsewhere" && exec wine "$program") >"$work_dir/app.log" 2>&1 &
-    app_pid=$!
-    window_id=$(wait_for_window "$title" 60)
-    [ -n "$window_id" ] || fail "$program showed no window '$title': $(cat "$work_dir/app.log")"
+    start_elsewhere "$2" 60 wine "$1"
 }
 
 # The text of the focused field, through the clipboard.

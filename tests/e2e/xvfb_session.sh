@@ -86,6 +86,18 @@ start_converter() {
     [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log")"
 }
 
+# Runs command $3... from an empty folder, so that it finds nothing beside it there, and waits up
+# to $2 seconds until its window titled $1 is shown; sets window_id.
+start_elsewhere() {
+    local title=$1 seconds=$2
+    shift 2
+    mkdir -p "$work_dir/elsewhere"
+    (cd "$work_dir/elsewhere" && exec "$@") >"$work_dir/app.log" 2>&1 &
+    app_pid=$!
+    window_id=$(wait_for_window "$title" "$seconds")
+    [ -n "$window_id" ] || fail "$* showed no window '$title': $(cat "$work_dir/app.log")"
+}
+
 # Waits up to 10 s for the converter to end by itself.
 wait_for_exit() {
     for _ in $(seq 100); do
