@@ -3,6 +3,7 @@
 #include "briskoapp.h"
 #include "commandline.h"
 #include "desktopidentity.h"
+#include "dialogfont.h"
 #include "displaycheck.h"
 #include "toolkittexts.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     SetDesktopIdentity();
+    MakeApplicationFontDrawable();
     InstallGermanToolkitTexts(application);
     CBriskoApp theApp;
     theApp.InitInstance();

@@ -4,6 +4,7 @@
 
 #include "cfile.h"
 #include "filenames.h"
+#include "pathtext.h"
 #include "stringtokenizer.h"
 #include "systeminfo.h"
 #include "templatedialog.h"
@@ -19,11 +20,11 @@ namespace {
 constexpr const char* kBannerListFile = "banner1.txt";
 
 // The whole file, read through a stream that throws on every failure.
-std::string ReadWholeFile(const char* path)
+std::string ReadWholeFile(const std::filesystem::path& path)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead))
-        throw CFileException(CFileException::fileNotFound, 0, path);
+        throw CFileException(CFileException::fileNotFound, 0, SystemTextOfPath(path));
     std::string text(file.GetLength(), '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {
@@ -64,11 +65,12 @@ void AppendBannerEntries(std::string text, std::vector<std::string>& list)
 void LoadBannerList(TemplateDialog& dialog)
 {
     const c_SystemInfo info;
-    const std::string path = std::string(info.m_szProgramDirectory) + kBannerListFile;
-    if (!FileExists(path.c_str()))
+    std::filesystem::path path = info.m_programDirectory;
+    path += kBannerListFile;
+    if (!FileExists(path))
         return;
     try {
-        AppendBannerEntries(ReadWholeFile(path.c_str()), g_bannerList);
+        AppendBannerEntries(ReadWholeFile(path), g_bannerList);
         if (!g_bannerList.empty())
             dialog.SetTimer(kBannerTimerId, kFirstBannerDelayMs);
     } catch (...) {

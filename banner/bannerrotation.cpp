@@ -6,6 +6,7 @@
 #include "bannerrandom.h"
 #include "filenames.h"
 #include "jpegloader.h"
+#include "pathtext.h"
 #include "picstatic.h"
 #include "stringtokenizer.h"
 #include "systeminfo.h"
@@ -29,12 +30,13 @@ void RotateBanner(TemplateDialog& dialog, CPicStatic& banner, CToolTipCtrl& tool
     const std::vector<std::string>& field = fields.m_tokens;
 
     const c_SystemInfo info;
-    std::string picturePath = info.m_szProgramDirectory;
+    std::filesystem::path picturePath = info.m_programDirectory;
     AppendBackslash(picturePath);
-    picturePath += field[kBannerPicture];
-    if (FileExists(picturePath.c_str())) {
+    // The list's names are texts in the system's encoding, joined to the directory as they are.
+    picturePath += PathFromSystemText(field[kBannerPicture]);
+    if (FileExists(picturePath)) {
         banner.m_pPicture.reset();
-        if (HGLOBAL block = load_JPEG_DIB(picturePath.c_str()))
+        if (HGLOBAL block = load_JPEG_DIB(picturePath))
             banner.m_pPicture = std::make_unique<_TDIB>(block);
         banner.update();
         banner.m_strTarget = field[kBannerTarget];

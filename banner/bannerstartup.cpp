@@ -8,10 +8,13 @@
 #include "filenames.h"
 #include "jpegloader.h"
 #include "messagebox.h"
+#include "pathtext.h"
 #include "picstatic.h"
 #include "systeminfo.h"
 #include "templatedialog.h"
 #include "tooltipctrl.h"
+
+#include <QByteArray>
 
 #include <cstdio>
 #include <string>
@@ -19,7 +22,7 @@
 namespace {
 
 constexpr const char* kInstallationTestFile = "berechnung1.dat";
-constexpr const char* kStartUpPictureFormat = "%sberechnung%d.dat";
+constexpr const char* kStartUpPictureFormat = "berechnung%d.dat";
 constexpr int kStartUpPictureNumber = 13;
 constexpr const char* kMissingFileMessage = "Die Datei\n\n'%s'\n\nkonnte nicht gefunden werden!";
 constexpr const char* kMissingFileCaption = "Fehler";
@@ -39,10 +42,11 @@ std::string Format(const char* format, const Args&... args)
 bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
                  std::unique_ptr<CToolTipCtrl>& toolTip)
 {
-    const std::string testPath =
-        c_SystemInfo().m_szProgramDirectory + std::string(kInstallationTestFile);
-    if (!FileExists(testPath.c_str())) {
-        MessageBox(&dialog, Format(kMissingFileMessage, testPath.c_str()), kMissingFileCaption,
+    std::filesystem::path testPath = c_SystemInfo().m_programDirectory;
+    testPath += kInstallationTestFile;
+    if (!FileExists(testPath)) {
+        const QByteArray shownPath = QStringOfPath(testPath).toUtf8();
+        MessageBox(&dialog, Format(kMissingFileMessage, shownPath.constData()), kMissingFileCaption,
                    MB_OK | MB_ICONERROR);
         dialog.PostClose();
         return false;
@@ -53,10 +57,10 @@ bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
     rcBanner = banner.geometry();
     SeedBannerRandom();
 
-    const std::string picturePath =
-        Format(kStartUpPictureFormat, c_SystemInfo().m_szProgramDirectory, kStartUpPictureNumber);
+    std::filesystem::path picturePath = c_SystemInfo().m_programDirectory;
+    picturePath += Format(kStartUpPictureFormat, kStartUpPictureNumber);
     banner.m_pPicture.reset();
-    if (HGLOBAL block = load_JPEG_DIB(picturePath.c_str()))
+    if (HGLOBAL block = load_JPEG_DIB(picturePath))
         banner.m_pPicture = std::make_unique<_TDIB>(block);
 
     const QString tipText = QString::fromUtf8(kClientHomePageTip);

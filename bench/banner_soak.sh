@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soak test of the banner: the real binary rotates the sample pictures at the smallest period
-# the timer takes for a while (60 s by default) under Xvfb. Reports the resident size before and
-# after, the number of rotation steps (counted as openings of the picture files), and whether the
-# window still answers: typing an amount still shows its result.
+# the timer takes for a while (60 s by default) under Xvfb; a Windows build (a BUILD_DIR holding
+# dornavel.exe) runs under Wine there, in a Wine prefix of its own. Reports the resident size
+# before and after, the number of rotation steps (counted as openings of the picture files), and
+# whether the window still answers: typing an amount still shows its result.
 # Usage: bench/banner_soak.sh BUILD_DIR [seconds]
 set -euo pipefail
 build=$(realpath "${1:-build/dev}")
@@ -14,17 +15,35 @@ install_missing strace xvfb xdotool xclip
 
 program_dir="$work_dir/program"
 mkdir -p "$program_dir"
-cp "$build/app/dornavel" resources/banner/* "$program_dir/"
+if [ -f "$build/dornavel.exe" ]; then
+    # The build's banner list is in the Windows code page already.
+    cp "$build/dornavel.exe" resources/banner/*.jpg resources/banner/*.dat "$build/banner1.txt" \
+        "$program_dir/"
+    export WINEPREFIX="$work_dir/wine"
+    . tools/windows/wine-env.sh
+    program=(wine "$program_dir/dornavel.exe")
+else
+    cp "$build/app/dornavel" resources/banner/* "$program_dir/"
+    program=("$program_dir/dornavel")
+fi
 # Every entry of the sample list, with a period of 0 ms: the timer's shortest, 10 ms.
-sed -E 's/^([^;]*;[^;]*;[^;]*;)[0-9]+;/\10;/' resources/banner/banner1.txt >"$program_dir/banner1.txt"
+sed -i -E 's/^([^;]*;[^;]*;[^;]*;)[0-9]+;/\10;/' "$program_dir/banner1.txt"
 
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
 
 start_xvfb
-start_converter "$program_dir/dornavel"
+if [ -n "${WINEPREFIX:-}" ]; then
+    wineboot --init >"$work_dir/wineboot.log" 2>&1
+    wineserver -w
+    end_session="wineserver -k"
+fi
+start_elsewhere Euro-Umrechnung 60 "${program[@]}"
+# Under Wine the files are opened by the Wine server on the program's behalf.
+traced=$app_pid
+[ -n "${WINEPREFIX:-}" ] && traced=$(pgrep -n -x wineserver)
 sleep 4 # the first step comes 3 s after the start
 before=$(resident_kb)
-strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$app_pid" &
+strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$traced" &
 tracer=$!
 sleep "$seconds"
 kill "$tracer"
@@ -33,8 +52,10 @@ after=$(resident_kb)
 steps=$(grep -c 'banner_[a-z]*\.jpg' "$work_dir/opens" || true)
 
 xdotool windowfocus --sync "$window_id"
+sleep 0.5
+xdotool key --delay 40 ctrl+a
 xdotool type --delay 40 100
-xdotool key --delay 40 Tab Tab ctrl+c
+xdotool key --delay 40 Tab Tab ctrl+a ctrl+c
 sleep 0.3
 result=$(timeout 5 xclip -o -selection clipboard || true)
 

@@ -5,7 +5,6 @@
 
 #include "dibsizes.h"
 #include "dibstructs.h"
-#include "pathtext.h"
 #include "picturelimit.h"
 #include "redblueswap.h"
 #include "regularfile.h"
@@ -268,11 +267,11 @@ std::uint64_t JpegWorkBudget(std::uint64_t fileBytes)
            kPixelLimitWithoutFuzzing;
 }
 
-HGLOBAL load_JPEG_DIB(const char* path)
+HGLOBAL load_JPEG_DIB(const std::filesystem::path& path)
 {
-    std::FILE* file = OpenRegularFileForReading(PathFromSystemText(path));
+    std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) {
-        std::fprintf(stderr, "can't open %s\n", path);
+        std::fprintf(stderr, "can't open %s\n", path.u8string().c_str());
         return nullptr;
     }
     HGLOBAL block = Decode(file);

@@ -4,6 +4,7 @@
 #include "globalmemory.h"
 
 #include <cstdint>
+#include <filesystem>
 
 // Common encoders write at most a few dozen scans; every further scan costs a pass over the
 // picture's coefficients.
@@ -26,4 +27,4 @@ std::uint64_t JpegWorkBudget(std::uint64_t fileBytes);
 // be made: the file cannot be opened or the library (or a limit: picturelimit.h, the scan limit,
 // the work budget) stops the decoding, each with one line on stderr; or the picture is neither
 // grey nor RGB, which is decoded and dropped.
-HGLOBAL load_JPEG_DIB(const char* path);
+HGLOBAL load_JPEG_DIB(const std::filesystem::path& path);

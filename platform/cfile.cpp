@@ -55,15 +55,19 @@ CFile::~CFile()
         ::close(m_descriptor);
 }
 
-BOOL CFile::Open(const char* fileName, UINT openFlags)
+BOOL CFile::Open(const std::filesystem::path& path, UINT openFlags)
 {
     Close();
-    m_descriptor = OpenRegularFile(PathFromSystemText(fileName), AccessFor(openFlags),
-                                   (openFlags & modeCreate) != 0);
+    m_descriptor = OpenRegularFile(path, AccessFor(openFlags), (openFlags & modeCreate) != 0);
     if (m_descriptor < 0)
         return FALSE;
-    m_fileName = fileName;
+    m_fileName = SystemTextOfPath(path);
     return TRUE;
+}
+
+BOOL CFile::Open(const char* fileName, UINT openFlags)
+{
+    return Open(PathFromSystemText(fileName), openFlags);
 }
 
 UINT CFile::Read(void* buffer, UINT count)

@@ -5,6 +5,7 @@
 
 #include "windowstypes.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -52,7 +53,8 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opens the file; FALSE when it cannot be opened or is no regular file (a directory, a FIFO,
-    // a device).
+    // a device). A name as text is in the system's encoding.
+    BOOL Open(const std::filesystem::path& path, UINT openFlags);
     BOOL Open(const char* fileName, UINT openFlags);
 
     // Reads up to count bytes; fewer only at the end of the stream.

@@ -10,8 +10,8 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
 {
     const QMessageBox::Icon icon =
         (type & MB_ICONERROR) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(icon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    owner);
     box.exec();
     return IDOK;
 }

@@ -18,3 +18,6 @@ int OpenRegularFile(const std::filesystem::path& path, FileAccess access, bool c
 
 // The file opened for binary reading as a C stream, or null with errno set.
 std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
+
+// Whether anything of that name is present, a file of any kind or a directory (access mode 0).
+bool PathIsPresent(const std::filesystem::path& path);

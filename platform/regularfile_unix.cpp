@@ -44,3 +44,8 @@ int OpenRegularFile(const std::filesystem::path& path, FileAccess access, bool c
     errno = error;
     return -1;
 }
+
+bool PathIsPresent(const std::filesystem::path& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}

@@ -1,6 +1,7 @@
 // Template dialog: widget construction from the template, keys, system menu and life cycle.
 #include "templatedialog.h"
 
+#include "dialogfont.h"
 #include "dropdownlist.h"
 #include "groupbox.h"
 #include "resourceicon.h"
@@ -20,6 +21,8 @@ namespace {
 
 // The size Windows gives an icon static control: the system's large icon.
 constexpr int kIconSize = 32;
+// The margin dialog layouts keep between their controls and the window's edges, in dialog units.
+constexpr int kEdgeMargin = 7;
 
 Qt::WindowFlags WindowFlagsFor(unsigned styles)
 {
@@ -111,9 +114,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     : QDialog(parent, WindowFlagsFor(dialogTemplate.styles))
 {
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
-    QFont font(QString::fromUtf8(dialogTemplate.fontFace));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(dialogTemplate.fontPointSize);
+    const QFont font =
+        DialogFont(QString::fromUtf8(dialogTemplate.fontFace), dialogTemplate.fontPointSize);
     setFont(font);
     m_baseUnits = BaseUnitsOf(font);
     setFixedSize(MapDialogRect(dialogTemplate.rect, m_baseUnits).size());
@@ -196,6 +198,24 @@ void TemplateDialog::Create()
     m_created = true;
     if (OnInitDialog())
         FocusFirstTabStop();
+    HoldControls();
+}
+
+// Controls take their sizes from the font, and some are sized in pixels (the icon, a control set
+// up in OnInitDialog): on a small font the template's size may not hold them all.
+void TemplateDialog::HoldControls()
+{
+    const QRect controls = childrenRect();
+    if (controls.isEmpty())
+        return;
+    const QRect margin = MapDialogRect({0, 0, kEdgeMargin, kEdgeMargin}, m_baseUnits);
+    const QSize needed(controls.right() + 1 + margin.width(),
+                       controls.bottom() + 1 + margin.height());
+    if (size().expandedTo(needed) == size())
+        return;
+    setFixedSize(size().expandedTo(needed));
+    if (m_centred)
+        CenterWindow();
 }
 
 int TemplateDialog::DoModal()
@@ -228,6 +248,7 @@ void TemplateDialog::CenterWindow()
     const QScreen* display = screen();
     if (!display)
         return;
+    m_centred = true;
     QRect placed = frameGeometry();
     placed.moveCenter(display->availableGeometry().center());
     move(placed.topLeft());

@@ -23,7 +23,8 @@ public:
     explicit TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
     ~TemplateDialog() override;
 
-    // Runs OnInitDialog once; when it returns true, the first tab stop gets the focus.
+    // Runs OnInitDialog once; when it returns true, the first tab stop gets the focus. Then the
+    // window grows, if need be, until it holds every control that OnInitDialog left visible.
     void Create();
     // Create, then run the dialog until it ends; returns IDOK or IDCANCEL.
     int DoModal();
@@ -55,7 +56,7 @@ public:
     // Delivers a timer's expiry as if it had come.
     void SendTimer(UINT id) { OnTimer(id); }
 
-    // Centres the dialog in the available area of its screen.
+    // Centres the dialog in the available area of its screen; it stays centred when it grows.
     void CenterWindow();
 
     // Enter and the OK button reach OnOK; Esc, the cancel button and the close box OnCancel.
@@ -79,11 +80,13 @@ protected:
 private:
     void BuildControls(const DialogTemplate& dialogTemplate);
     void FocusFirstTabStop();
+    void HoldControls();
 
     DialogBaseUnits m_baseUnits{};
     std::vector<std::pair<const ControlTemplate*, QWidget*>> m_controls;
     std::unique_ptr<SystemMenu> m_systemMenu;
     WindowTimers m_timers{*this, [this](UINT id) { OnTimer(id); }};
+    bool m_centred = false;
     bool m_created = false;
     bool m_destroyed = false;
 };

@@ -8,6 +8,10 @@ namespace win32 {
 
 // The path of the running executable (GetModuleFileNameW, grown until the path fits).
 std::filesystem::path ModuleFileName();
+// The path made absolute and normal (GetFullPathNameW) in the extended-length form (\\?\C:\...,
+// \\?\UNC\server\share\...) that the wide file functions take beyond 260 characters. Device
+// paths and paths that cannot be made absolute stay as they are.
+std::filesystem::path ExtendedLengthPath(const std::filesystem::path& path);
 // The user's roaming application-data folder, %APPDATA%; empty when there is none.
 std::filesystem::path RoamingAppDataFolder();
 // GetSystemDirectoryA and GetWindowsDirectoryA, as they are.

@@ -27,6 +27,32 @@ std::filesystem::path ModuleFileName()
     }
 }
 
+std::filesystem::path ExtendedLengthPath(const std::filesystem::path& path)
+{
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return path;
+        if (length < full.size()) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);
+    }
+    const std::wstring_view text = full;
+    if (text.rfind(L"\\\\", 0) == 0) {
+        // Already extended (\\?\) or a device (\\.\); otherwise a share.
+        if (text.size() > 3 && text[3] == L'\\' && (text[2] == L'?' || text[2] == L'.'))
+            return full;
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    }
+    if (text.size() >= 3 && text[1] == L':' && text[2] == L'\\')
+        return L"\\\\?\\" + full;
+    return full;
+}
+
 std::filesystem::path RoamingAppDataFolder()
 {
     PWSTR folder = nullptr;

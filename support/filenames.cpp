@@ -2,33 +2,45 @@
 // the files beside the program itself.
 #include "filenames.h"
 
-#include "pathtext.h"
 #include "programpath.h"
+#include "regularfile.h"
 
-#include <cstring>
-#include <unistd.h>
+namespace {
 
-char* GetModuleDirectory(char* buffer)
+template <class Text>
+void AppendSeparator(Text& text)
 {
-    std::string directory = SystemTextOfPath(ExecutablePath().parent_path());
-    AppendBackslash(directory);
-    if (directory.size() >= MAX_PATH)
-        directory.clear();
-    std::memcpy(buffer, directory.c_str(), directory.size() + 1);
-    return buffer;
+    if (text.empty())
+        return;
+    constexpr auto separator = static_cast<typename Text::value_type>(kDirectorySeparator);
+    text.erase(text.find_last_not_of(separator) + 1);
+    text.push_back(separator);
 }
 
-bool FileExists(const char* path)
+} // namespace
+
+std::filesystem::path GetModuleDirectory()
 {
-    if (!path || std::strlen(path) >= MAX_PATH)
+    std::filesystem::path directory = ExecutablePath().parent_path();
+    AppendBackslash(directory);
+    return directory;
+}
+
+bool FileExists(const std::filesystem::path& path)
+{
+    if (path.empty() || path.native().size() >= MAX_PATH)
         return false;
-    return access(path, F_OK) == 0;
+    return PathIsPresent(path);
 }
 
 void AppendBackslash(std::string& text)
 {
-    if (text.empty())
-        return;
-    text.erase(text.find_last_not_of(kDirectorySeparator) + 1);
-    text.push_back(kDirectorySeparator);
+    AppendSeparator(text);
+}
+
+void AppendBackslash(std::filesystem::path& path)
+{
+    std::filesystem::path::string_type text = path.native();
+    AppendSeparator(text);
+    path = std::move(text);
 }

@@ -2,6 +2,7 @@
 #include "systeminfo.h"
 
 #include "devicecaps.h"
+#include "pathtext.h"
 #include "regionalsettings.h"
 #include "systemdirectories.h"
 
@@ -31,8 +32,8 @@ c_SystemInfo::c_SystemInfo()
     , m_strTimeSeparator(LocaleTimeSeparator())
 {
     m_hInstance = QCoreApplication::instance();
-    GetModuleDirectory(m_szProgramDirectory);
-    m_strProgramDirectory = m_szProgramDirectory;
+    m_programDirectory = GetModuleDirectory();
+    m_strProgramDirectory = SystemTextOfPath(m_programDirectory);
     m_screenWidth = GetScreenDeviceCaps(HORZRES);
     m_screenHeight = GetScreenDeviceCaps(VERTRES);
     m_colorDepth = GetScreenDeviceCaps(BITSPIXEL) * GetScreenDeviceCaps(PLANES);

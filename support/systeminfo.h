@@ -6,6 +6,7 @@
 #include "filenames.h"
 #include "windowstypes.h"
 
+#include <filesystem>
 #include <string>
 
 class QCoreApplication;
@@ -15,7 +16,8 @@ class c_SystemInfo
 public:
     c_SystemInfo();
 
-    char m_szProgramDirectory[MAX_PATH];
+    // Ends in the separator.
+    std::filesystem::path m_programDirectory;
     int m_screenWidth;
     int m_screenHeight;
     int m_colorDepth;
@@ -24,6 +26,7 @@ public:
     std::string m_strSystemDirectory;
     // Ends in exactly one separator; empty when it cannot be obtained.
     std::string m_strWindowsDirectory;
+    // The program directory as text in the system's encoding.
     std::string m_strProgramDirectory;
     BOOL m_bSystemDirectory;
     // One character each, UTF-8 encoded.

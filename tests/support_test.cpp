@@ -2,6 +2,7 @@
 // operations at their edges, and the system-information snapshot over a temporary program
 // directory.
 #include "filenames.h"
+#include "pathtext.h"
 #include "profilelocation.h"
 #include "programdir.h"
 #include "stringtokenizer.h"
@@ -131,10 +132,9 @@ TEST(FileExistsTest, TellsFilesAndDirectoriesFromNothing)
 {
     const TempDir dir;
     WriteFile(dir / "banner1.txt", "x");
-    EXPECT_TRUE(FileExists((dir / "banner1.txt").string().c_str()));
-    EXPECT_TRUE(FileExists(dir.Path().string().c_str())) << "a directory exists too";
-    EXPECT_FALSE(FileExists((dir / "missing.jpg").string().c_str()));
-    EXPECT_FALSE(FileExists(nullptr));
+    EXPECT_TRUE(FileExists(dir / "banner1.txt"));
+    EXPECT_TRUE(FileExists(dir.Path())) << "a directory exists too";
+    EXPECT_FALSE(FileExists(dir / "missing.jpg"));
     EXPECT_FALSE(FileExists(""));
 }
 
@@ -143,42 +143,53 @@ TEST(FileExistsTest, RefusesPathsOfTheLimitOrLonger)
     const TempDir dir;
     WriteFile(dir / "f", "x");
     // Repeated separators name the same file at any length.
-    const std::string file = (dir / "f").string();
-    const std::string longest =
-        dir.Path().string() + std::string(MAX_PATH - 1 - file.size(), '/') + "/f";
+    const auto separator = std::filesystem::path::preferred_separator;
+    const std::filesystem::path::string_type file = (dir / "f").native();
+    std::filesystem::path::string_type longest = dir.Path().native();
+    longest.append(MAX_PATH - file.size(), separator);
+    longest.push_back('f');
     ASSERT_EQ(longest.size(), MAX_PATH - 1);
-    EXPECT_TRUE(FileExists(longest.c_str()));
-    const std::string tooLong = "/" + longest;
-    EXPECT_FALSE(FileExists(tooLong.c_str()));
+    EXPECT_TRUE(FileExists(longest));
+    EXPECT_FALSE(FileExists(separator + longest));
+}
+
+// Deeper than the classic 260 characters, named in letters that no one code page holds.
+TEST(FileExistsTest, ReachesDeepFoldersOfAnyLetters)
+{
+    const TempDir dir;
+    std::filesystem::path deep = dir.Path();
+    while (deep.native().size() < 300)
+        deep /= std::filesystem::u8path(u8"Währung Валюта 货币 ğ");
+    std::filesystem::create_directories(deep);
+    WriteFile(deep / "berechnung1.dat", "x");
+    EXPECT_TRUE(FileExists(deep / "berechnung1.dat"));
+    EXPECT_FALSE(FileExists(deep / "berechnung2.dat"));
 }
 
 TEST(ModuleDirectory, IsTheExecutablesDirectoryWithOneSeparator)
 {
     const ProgramDir programDir;
-    char buffer[MAX_PATH];
-    EXPECT_EQ(GetModuleDirectory(buffer), buffer);
-    EXPECT_EQ(std::string(buffer), (programDir.Path() / "").string());
-    EXPECT_EQ(std::string(buffer) + "banner1.txt", (programDir / "banner1.txt").string());
+    const std::filesystem::path directory = GetModuleDirectory();
+    EXPECT_EQ(directory, programDir.Path() / "");
+    EXPECT_EQ(std::filesystem::path(directory) += "banner1.txt", programDir / "banner1.txt");
 }
 
-TEST(ModuleDirectory, TooLongForTheBufferGivesAnEmptyText)
+TEST(ModuleDirectory, KeepsDeepFoldersOfAnyLetters)
 {
-    OverrideExecutablePath(std::filesystem::path("top") / std::string(MAX_PATH, 'd') / "dornavel");
-    char buffer[MAX_PATH];
-    buffer[0] = 'x';
-    GetModuleDirectory(buffer);
+    const auto folder = std::filesystem::path("top") / std::filesystem::u8path(u8"Валюта 货币") /
+                        std::string(MAX_PATH, 'd');
+    OverrideExecutablePath(folder / "dornavel");
+    const std::filesystem::path directory = GetModuleDirectory();
     OverrideExecutablePath({});
-    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(directory, folder / "");
 }
 
 TEST(ModuleDirectory, RealExecutableWithoutSeam)
 {
-    char buffer[MAX_PATH];
-    GetModuleDirectory(buffer);
-    const std::string directory = buffer;
+    const std::filesystem::path directory = GetModuleDirectory();
     ASSERT_FALSE(directory.empty());
-    EXPECT_EQ(directory.back(), kDirectorySeparator);
-    EXPECT_TRUE(std::filesystem::is_regular_file(directory + DORNAVEL_TEST_PROGRAM_NAME))
+    EXPECT_EQ(directory.native().back(), std::filesystem::path::preferred_separator);
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory / DORNAVEL_TEST_PROGRAM_NAME))
         << directory;
 }
 
@@ -188,8 +199,8 @@ TEST(SystemInfo, GathersTheProgramDirectoryAndTheDirectories)
     OverrideProfileFilePath(programDir / "config" / "dornavel.INI");
     const c_SystemInfo info;
     OverrideProfileFilePath({});
-    EXPECT_EQ(std::string(info.m_szProgramDirectory), (programDir.Path() / "").string());
-    EXPECT_EQ(info.m_strProgramDirectory, info.m_szProgramDirectory);
+    EXPECT_EQ(info.m_programDirectory, programDir.Path() / "");
+    EXPECT_EQ(info.m_strProgramDirectory, SystemTextOfPath(info.m_programDirectory));
 #ifdef _WIN32
     // The system's own directories, the system directory inside the Windows directory.
     ASSERT_FALSE(info.m_strWindowsDirectory.empty());

@@ -3,7 +3,9 @@
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
     fonts-dejavu-core"
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils
+# The tests' fonts: a mathematics face beside the text faces, which the dialog font must pass over.
+font_packages="fonts-dejavu-extra"
+test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils
     valgrind desktop-file-utils appstream dpkg-dev file lintian devscripts man-db groff-base
     xdg-utils"
 
@@ -26,4 +28,4 @@ install_missing() {
 # German texts to ship, and what tools/windows/build-deps.sh needs to build the libraries from
 # Debian's source packages.
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
-    xclip qt6-translations-l10n"
+    xclip qt6-translations-l10n $font_packages"

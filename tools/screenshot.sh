@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png and docs/screenshot-scale2.png: the real window under Xvfb after
-# typing an amount, at the normal scale and at a scale factor of 2.
-# Usage: tools/screenshot.sh BUILD_DIR   (a build with tests enabled, e.g. build/dev)
+# typing an amount, at the normal scale and at a scale factor of 2. Given a Windows build as well,
+# also docs/screenshot-windows.png: the Windows program under Wine on Xvfb, with a German user.
+# Usage: tools/screenshot.sh BUILD_DIR [WINDOWS_BUILD_DIR]
+#   BUILD_DIR: a Linux build with tests enabled, e.g. build/dev (its screengrab takes the shots)
 set -euo pipefail
 build=$(realpath "${1:-build/dev}")
+windows_build=${2:+$(realpath "$2")}
 cd "$(dirname "$0")/.."
 . tests/e2e/xvfb_session.sh
 # Room for the window at twice its size.
@@ -12,16 +15,28 @@ start_xvfb
 
 shoot() {
     local picture=$1
-    start_converter "$build/app/dornavel"
+    shift
+    start_elsewhere Euro-Umrechnung 60 "$@"
     xdotool windowfocus --sync "$window_id"
+    sleep 0.5
     xdotool type --delay 40 "1234,56"
     xdotool key --delay 40 Tab Tab
-    sleep 0.5
+    sleep 1
     "$build/tools/screengrab" "$picture" "$window_id"
     xdotool key Escape
     wait_for_exit
     echo "wrote $picture"
 }
 
-shoot docs/screenshot.png
-QT_SCALE_FACTOR=2 shoot docs/screenshot-scale2.png
+shoot docs/screenshot.png "$build/app/dornavel"
+QT_SCALE_FACTOR=2 shoot docs/screenshot-scale2.png "$build/app/dornavel"
+if [ -n "$windows_build" ]; then
+    (
+        export WINEPREFIX="$work_dir/wine" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+        . tools/windows/wine-env.sh
+        wineboot --init >"$work_dir/wineboot.log" 2>&1
+        wineserver -w
+        shoot docs/screenshot-windows.png wine "$windows_build/dornavel.exe"
+        wineserver -k
+    )
+fi

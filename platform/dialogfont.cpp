@@ -1,0 +1,34 @@
+// What makes a face drawable, and the choice among faces, on either system.
+#include "dialogfont.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
+
+bool IsDrawableTextFace(const QString& family)
+{
+    if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isSmoothlyScalable(family))
+        return false;
+    const QFontInfo resolved{QFont(family)};
+    if (resolved.family() != family || resolved.fixedPitch())
+        return false;
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
+        return false;
+    // Mathematics faces carry the word in their names (Cambria Math, STIX Two Math, DejaVu Math
+    // TeX Gyre); text faces may have a MATH table of their own, so that table tells nothing.
+    static const QRegularExpression mathematics(QStringLiteral("\\bMath\\b"));
+    return !mathematics.match(family).hasMatch();
+}
+
+QString FirstDrawableFace(const QStringList& candidates, const QStringList& families,
+                          const std::function<bool(const QString&)>& drawable)
+{
+    for (const QStringList* list : {&candidates, &families}) {
+        for (const QString& family : *list) {
+            if (drawable(family))
+                return family;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End to end on Windows (Wine on Xvfb): the zip unpacked into folders named in letters outside the
+# Windows code page (Cyrillic, Greek, Turkish, Chinese) and into a folder deeper than 260
+# characters. From each, the program finds its files beside itself: the converter window (not the
+# installation message) with the start-up picture in its banner, and 100 gives 51,13.
+# Usage: windows_folders_e2e.sh BUILD_DIR
+set -u
+build=$1
+. "$(dirname "$0")/wine_session.sh"
+
+zip=$(make_package ZIP Dornavel-1.0-win64.zip) || exit 1
+mkdir -p "$work_dir/unpacked"
+(cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+unpacked="$work_dir/unpacked/Dornavel-1.0-win64"
+
+deep="$work_dir/Tief"
+while [ "${#deep}" -le 300 ]; do
+    deep="$deep/Ein Ordner mit einem langen Namen"
+done
+
+start_wine
+for folder in "$work_dir/Валюта" "$work_dir/Νόμισμα" "$work_dir/Döviz çeviriği" \
+    "$work_dir/货币换算" "$deep"; do
+    mkdir -p "$(dirname "$folder")"
+    cp -r "$unpacked" "$folder" || fail "cannot copy the program into $folder"
+    start_windows_program "$folder/dornavel.exe" Euro-Umrechnung
+    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    sleep 1
+    colours=$(screen_colours "$X" "$Y" 120 "$HEIGHT")
+    [ "$colours" -gt 1000 ] || fail "from $folder the banner shows only $colours colours"
+    xdotool windowfocus --sync "$window_id"
+    sleep 0.5
+    xdotool key --delay 60 ctrl+a
+    xdotool type --delay 60 100
+    xdotool key --delay 60 Tab Tab
+    result=$(focused_text)
+    [ "$result" = "51,13" ] || fail "from $folder 100 DEM gave '$result'"
+    xdotool key Escape
+    wait_for_exit
+    echo "from $folder (${#folder} characters): banner of $colours colours, 51,13"
+done
+echo "PASS: the program ran from folders in four scripts and from one ${#deep} characters deep"

@@ -1,0 +1,276 @@
+// What the real window shows on the screen, read back from a screenshot of the display (not from
+// the widgets, which would paint afresh): every text drawn where its control is, the whole banner
+// picture inside the window, and a font the toolkit can draw. Runs on a real display: Linux under
+// Xvfb, Windows under Wine on Xvfb.
+#include "aboutdlg.h"
+#include "bannerlist.h"
+#include "briskodlg.h"
+#include "dialogfont.h"
+#include "dialogtemplates.h"
+#include "dialogunits.h"
+#include "jpegwriter.h"
+#include "profilelocation.h"
+#include "programdir.h"
+#include "regionalseparator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kBannerId = 1008;
+constexpr int kHomeLinkId = 1000;
+constexpr int kMakerLinkId = 2001;
+// The start-up picture's size, and the height of the bands it is painted in.
+constexpr int kPictureWidth = 79;
+constexpr int kPictureHeight = 550;
+constexpr int kBandHeight = 50;
+// A glyph of an 8-point face covers a dozen pixels or more; a text drawn at all gives this many
+// ink pixels for each of its characters at the least.
+constexpr int kInkPerCharacter = 5;
+
+// Eleven bands of clearly different colours, top to bottom: the lowest bands show only where
+// the window holds the whole banner.
+std::string BandedPicture()
+{
+    std::vector<std::uint8_t> samples;
+    samples.reserve(kPictureWidth * kPictureHeight * 3);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        const int band = y / kBandHeight;
+        for (int x = 0; x < kPictureWidth; ++x) {
+            samples.push_back(static_cast<std::uint8_t>((band * 97) % 256));
+            samples.push_back(static_cast<std::uint8_t>((band * 53 + 40) % 256));
+            samples.push_back(static_cast<std::uint8_t>(255 - band * 23));
+        }
+    }
+    return EncodeJpeg(JpegColor::Rgb, kPictureWidth, kPictureHeight, samples, {95});
+}
+
+// The screen as it is now, after the window system has had time to show what was painted.
+QImage Screenshot(const QWidget& window)
+{
+    QTest::qWait(400);
+    return window.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int Difference(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// Pixels in the area (screen coordinates) that stand out from its most common colour, the
+// background the text is drawn on.
+int InkPixels(const QImage& screen, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[screen.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    }
+    int ink = 0;
+    for (const auto& [colour, count] : counts) {
+        if (Difference(colour, background) > 96)
+            ink += count;
+    }
+    return ink;
+}
+
+// A widget's area in screen coordinates, less the given inset on each side.
+QRect OnScreen(const QWidget& widget, const QRect& area, int inset = 0)
+{
+    return QRect(widget.mapToGlobal(area.topLeft()), area.size())
+        .adjusted(inset, inset, -inset, -inset)
+        .intersected(widget.screen()->geometry());
+}
+
+int Characters(const QString& text)
+{
+    return static_cast<int>(text.simplified().remove(QLatin1Char(' ')).size());
+}
+
+void ExpectTextDrawn(const QImage& screen, const QRect& area, const QString& text, const char* what)
+{
+    const int ink = InkPixels(screen, area);
+    std::cout << what << ": \"" << text.toStdString() << "\", " << ink << " ink pixels in "
+              << area.width() << "x" << area.height() << "\n";
+    EXPECT_GE(ink, kInkPerCharacter * Characters(text))
+        << what << " shows no text where it should show \"" << text.toStdString() << '"';
+}
+
+// The edit part of a drop-down list, inside its frame.
+QRect ListField(const QComboBox& list)
+{
+    return OnScreen(*list.lineEdit(), list.lineEdit()->rect(), 1);
+}
+
+class VisibleText : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OverrideProfileFilePath(m_dir / "dornavel.INI");
+        OverrideRegionalDecimalSeparator(",");
+        g_bannerList.clear();
+        WriteFile(m_dir / "berechnung13.dat", BandedPicture());
+        MakeApplicationFontDrawable();
+        m_dlg.Create();
+        m_dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        m_dlg.activateWindow();
+    }
+    void TearDown() override { OverrideProfileFilePath({}); }
+
+    QLineEdit& Field(int id) { return *m_dlg.DlgItem<QLineEdit>(id); }
+    QComboBox& List(int id) { return *m_dlg.DlgItem<QComboBox>(id); }
+
+    ProgramDir m_dir;
+    CBriskoDlg m_dlg;
+};
+
+// The run says whether the mathematics face is to be installed or hidden.
+TEST_F(VisibleText, TheFontsAreAsTheRunSays)
+{
+    const QByteArray mathFace = qgetenv("DORNAVEL_MATH_FACE");
+    if (mathFace.isEmpty())
+        GTEST_SKIP() << "the run says nothing of the mathematics face";
+    EXPECT_EQ(QFontDatabase::hasFamily(QStringLiteral("DejaVu Math TeX Gyre")),
+              mathFace == "present");
+}
+
+TEST_F(VisibleText, TheFontIsADrawableTextFace)
+{
+    const QFontInfo face(m_dlg.font());
+    const QFontInfo applicationFace(QApplication::font());
+    std::cout << "dialog face \"" << face.family().toStdString() << "\", " << face.pixelSize()
+              << " px (line height " << QFontMetrics(m_dlg.font()).height()
+              << "), application face \"" << applicationFace.family().toStdString() << "\", "
+              << applicationFace.pixelSize() << " px\n";
+    EXPECT_TRUE(IsDrawableTextFace(face.family())) << face.family().toStdString();
+    EXPECT_TRUE(IsDrawableTextFace(applicationFace.family()))
+        << applicationFace.family().toStdString();
+    // 8 points at the display's resolution, rounded to whole pixels.
+    const double pixels = 8.0 * m_dlg.logicalDpiY() / 72.0;
+    EXPECT_NEAR(face.pixelSize(), pixels, 1.0);
+}
+
+TEST_F(VisibleText, TheWindowHoldsTheWholeBanner)
+{
+    const QWidget& banner = *m_dlg.GetDlgItem(kBannerId);
+    const QSize templateSize = MapDialogRect(MainDialogTemplate().rect, m_dlg.BaseUnits()).size();
+    std::cout << "window " << m_dlg.width() << "x" << m_dlg.height() << ", template "
+              << templateSize.width() << "x" << templateSize.height() << ", banner at "
+              << banner.y() << ", " << banner.width() << "x" << banner.height() << "\n";
+    EXPECT_EQ(banner.height(), 554);
+    EXPECT_TRUE(m_dlg.rect().contains(banner.geometry()));
+    EXPECT_EQ(m_dlg.width(), templateSize.width());
+    EXPECT_GE(m_dlg.height(), templateSize.height());
+
+    // Each band of the picture, the lowest too, is seen in its place on the screen.
+    const QImage screen = Screenshot(m_dlg);
+    const QRect picture = OnScreen(banner, banner.rect(), 2);
+    for (int band = 0; band * kBandHeight < kPictureHeight; ++band) {
+        const int middle = picture.top() + (band * kBandHeight + kBandHeight / 2) *
+                                               picture.height() / kPictureHeight;
+        const QRgb expected = qRgb((band * 97) % 256, (band * 53 + 40) % 256, 255 - band * 23);
+        const QRgb seen = screen.pixel(picture.center().x(), middle);
+        EXPECT_LT(Difference(seen, expected), 40)
+            << "band " << band << " at y " << middle << " shows " << std::hex << seen
+            << " instead of " << expected;
+    }
+}
+
+TEST_F(VisibleText, TypedDigitsAndTheirResultAreDrawn)
+{
+    Field(1002).setFocus();
+    Field(1002).selectAll();
+    QTest::keyClicks(&Field(1002), QStringLiteral("1234,56"));
+    ASSERT_EQ(Field(1003).text(), QStringLiteral("631,22"));
+    const QImage screen = Screenshot(m_dlg);
+    ExpectTextDrawn(screen, OnScreen(Field(1002), Field(1002).rect(), 2), Field(1002).text(),
+                    "amount field");
+    ExpectTextDrawn(screen, OnScreen(Field(1003), Field(1003).rect(), 2), Field(1003).text(),
+                    "result field");
+    ExpectTextDrawn(screen, ListField(List(1005)), List(1005).currentText(), "input list");
+    ExpectTextDrawn(screen, ListField(List(1006)), List(1006).currentText(), "output list");
+}
+
+TEST_F(VisibleText, AnotherCurrencyChangesWhatItsListShows)
+{
+    QComboBox& output = List(1006);
+    const QImage before = Screenshot(m_dlg);
+    output.setFocus();
+    QTest::keyClick(&output, Qt::Key_Down);
+    ASSERT_EQ(output.currentIndex(), 5);
+    const QImage after = Screenshot(m_dlg);
+    const QRect field = ListField(output);
+    int changed = 0;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+        for (int x = field.left(); x <= field.right(); ++x)
+            changed += Difference(before.pixel(x, y), after.pixel(x, y)) > 96 ? 1 : 0;
+    }
+    EXPECT_GE(changed, kInkPerCharacter * 3) << "the list looks the same after the change";
+    ExpectTextDrawn(after, field, output.currentText(), "output list");
+}
+
+TEST_F(VisibleText, CheckBoxCaptionAndLinksAreDrawn)
+{
+    const QImage screen = Screenshot(m_dlg);
+    const QCheckBox& box = *m_dlg.DlgItem<QCheckBox>(1007);
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    ExpectTextDrawn(screen, OnScreen(box, caption), box.text(), "check box caption");
+    for (const int id : {kHomeLinkId, kMakerLinkId}) {
+        const QWidget& link = *m_dlg.GetDlgItem(id);
+        ExpectTextDrawn(screen, OnScreen(link, link.rect()), link.accessibleName(), "link");
+    }
+}
+
+TEST_F(VisibleText, AboutBoxTextsAreDrawn)
+{
+    CAboutDlg about(&m_dlg);
+    about.Create();
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QImage screen = Screenshot(about);
+    int texts = 0;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().isEmpty())
+            continue;
+        ++texts;
+        ExpectTextDrawn(screen, OnScreen(*label, label->contentsRect()), label->text(),
+                        "About box");
+    }
+    EXPECT_GE(texts, 2);
+}
+
+} // namespace
