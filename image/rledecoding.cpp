@@ -76,18 +76,19 @@ struct SixteenBytes
     std::uint64_t high;
 };
 
-// count copies of value, for the bytes of one run: at most 255 of them. Runs of a few bytes are
-// the common case in pictures of few colours, so they are written in place, where a call would
-// cost more than the writing: longer runs sixteen bytes at a time, the last sixteen ending at
-// the run's end.
+// count copies of value, for the bytes of one run: at most 255. Runs of a few bytes are the
+// common case in pictures of few colours, so they are written in place, where a call would cost
+// more than the writing: up to 32 bytes with two stores that may overlap, longer runs sixteen
+// bytes at a time, the last sixteen ending at the run's end.
 inline void FillRun(BYTE* to, BYTE value, std::size_t count)
 {
     if (count >= 16) {
         constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 0xFF;
         const SixteenBytes bytes{kOnes * value, kOnes * value};
         BYTE* const last = to + count - sizeof bytes;
-        for (; to < last; to += sizeof bytes)
-            std::memcpy(to, &bytes, sizeof bytes);
+        std::memcpy(to, &bytes, sizeof bytes);
+        for (BYTE* next = to + sizeof bytes; next < last; next += sizeof bytes)
+            std::memcpy(next, &bytes, sizeof bytes);
         std::memcpy(last, &bytes, sizeof bytes);
     } else if (count >= 8) {
         StoreTwice<std::uint64_t>(to, count, value);
