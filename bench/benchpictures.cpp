@@ -49,14 +49,16 @@ std::string Rle(int width, int height, std::uint16_t bitCount,
                                                : EncodeRle8(pixels, width, height)));
 }
 
-// ImageMagick's own plasma, stretched to 2000 × 2000 like a photograph, reduced to 32 colours
-// without dithering and written with its RLE8 encoder; the seed makes every run's file the same.
-// Returns the file's path, or an empty path when convert is missing or fails.
-std::string ImageMagickRle8(const TempDir& folder)
+// ImageMagick's own plasma of size × size pixels, stretched to 2000 × 2000 like a photograph,
+// reduced to 32 colours without dithering and written with its RLE8 encoder: the smaller the
+// plasma, the longer the runs. The seed makes every run's file the same. Returns the file's path,
+// or an empty path when convert is missing or fails.
+std::string ImageMagickRle8(const TempDir& folder, const std::string& name, int size)
 {
-    const std::string path = (folder / "imagemagick_rle8_2000x2000.bmp").string();
+    const std::string path = (folder / name).string();
+    const QString plasma = QStringLiteral("%1x%1").arg(size);
     const QStringList arguments{
-        "-size",   "525x525",    "-seed",     "7",       "plasma:fractal",
+        "-size",   plasma,       "-seed",     "7",       "plasma:fractal",
         "-resize", "2000x2000!", "+dither",   "-colors", "32",
         "-type",   "palette",    "-compress", "RLE",     "BMP3:" + QString::fromLocal8Bit(path)};
     return QProcess::execute("convert", arguments) == 0 ? path : std::string();
@@ -82,7 +84,8 @@ const BenchPictures& Pictures()
                      Rle(2000, 2000, 8, PlasmaPattern(2000, 2000, 32))),
         WritePicture(folder, "rle4short_2000x2000.bmp",
                      Rle(2000, 2000, 4, PlasmaPattern(2000, 2000, 12))),
-        ImageMagickRle8(folder),
+        ImageMagickRle8(folder, "imagemagick_rle8_2000x2000.bmp", 525),
+        ImageMagickRle8(folder, "imagemagick_rle8long_2000x2000.bmp", 120),
     };
     return pictures;
 }

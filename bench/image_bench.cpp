@@ -182,6 +182,10 @@ void DrawPreparedImage(benchmark::State& state)
                        LoadBmp<&P::bmpRle8ImageMagick2000x2000>, minimal,
                        MinimalBmpReader<&P::bmpRle8ImageMagick2000x2000>)
         ->Unit(benchmark::kMillisecond);
+    RegisterComparison("_TDIB::Load 2000x2000 RLE8 long runs (ImageMagick)",
+                       LoadBmp<&P::bmpRle8ImageMagickLong2000x2000>, minimal,
+                       MinimalBmpReader<&P::bmpRle8ImageMagickLong2000x2000>)
+        ->Unit(benchmark::kMillisecond);
     RegisterComparison("_TDIB::Load 4000x3000 24-bit, against Qt", LoadBmp<&P::bmp24Bit4000x3000>,
                        "QImageReader", QtImageReader<&P::bmp24Bit4000x3000>)
         ->Unit(benchmark::kMillisecond);
