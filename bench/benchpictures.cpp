@@ -1,5 +1,6 @@
 // Writing the benchmark pictures: gradients with noise for JPEG; for the run-length files,
-// horizontal runs of palette colours and a plasma quantised to a small palette.
+// horizontal runs of palette colours and plasmas quantised to a small palette, one of them written
+// by ImageMagick.
 #include "benchpictures.h"
 
 #include "bmpbuilder.h"
@@ -9,6 +10,10 @@
 #include "rleencoder.h"
 #include "tempdir.h"
 #include "testpattern.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +49,21 @@ std::string Rle(int width, int height, std::uint16_t bitCount,
                                                : EncodeRle8(pixels, width, height)));
 }
 
+// ImageMagick's own plasma of size × size pixels, stretched to 2000 × 2000 like a photograph,
+// reduced to 32 colours without dithering and written with its RLE8 encoder: the smaller the
+// plasma, the longer the runs. The seed makes every run's file the same. Returns the file's path,
+// or an empty path when convert is missing or fails.
+std::string ImageMagickRle8(const TempDir& folder, const std::string& name, int size)
+{
+    const std::string path = (folder / name).string();
+    const QString plasma = QStringLiteral("%1x%1").arg(size);
+    const QStringList arguments{
+        "-size",   plasma,       "-seed",     "7",       "plasma:fractal",
+        "-resize", "2000x2000!", "+dither",   "-colors", "32",
+        "-type",   "palette",    "-compress", "RLE",     "BMP3:" + QString::fromLocal8Bit(path)};
+    return QProcess::execute("convert", arguments) == 0 ? path : std::string();
+}
+
 } // namespace
 
 const BenchPictures& Pictures()
@@ -64,6 +84,8 @@ const BenchPictures& Pictures()
                      Rle(2000, 2000, 8, PlasmaPattern(2000, 2000, 32))),
         WritePicture(folder, "rle4short_2000x2000.bmp",
                      Rle(2000, 2000, 4, PlasmaPattern(2000, 2000, 12))),
+        ImageMagickRle8(folder, "imagemagick_rle8_2000x2000.bmp", 525),
+        ImageMagickRle8(folder, "imagemagick_rle8long_2000x2000.bmp", 120),
     };
     return pictures;
 }

@@ -1,5 +1,5 @@
 // The picture files the image benchmarks read, written once per run into a temporary folder by
-// our own writers and removed when the program ends.
+// our own writers (one by ImageMagick) and removed when the program ends.
 #pragma once
 
 #include <string>
@@ -19,6 +19,11 @@ struct BenchPictures
     std::string bmpRle4_2000x2000;
     std::string bmpRle8Short2000x2000;
     std::string bmpRle4Short2000x2000;
+    // ImageMagick's RLE8 encoding of plasmas reduced to 32 colours without dithering: only
+    // encoded runs, about 15 and about 45 pixels long. Empty when ImageMagick's convert did not
+    // make them.
+    std::string bmpRle8ImageMagick2000x2000;
+    std::string bmpRle8ImageMagickLong2000x2000;
 };
 
 const BenchPictures& Pictures();

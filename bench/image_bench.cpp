@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -51,10 +53,21 @@ void QtImageReader(benchmark::State& state)
     }
 }
 
+// The file's path, or null after marking the benchmark as skipped when it could not be made.
+const char* BmpPath(benchmark::State& state, PictureFile file)
+{
+    const std::string& path = Pictures().*file;
+    if (path.empty())
+        state.SkipWithError("the benchmark file could not be made");
+    return path.empty() ? nullptr : path.c_str();
+}
+
 template <PictureFile file>
 void LoadBmp(benchmark::State& state)
 {
-    const char* path = (Pictures().*file).c_str();
+    const char* path = BmpPath(state, file);
+    if (path == nullptr)
+        return;
     for (auto _ : state) {
         _TDIB dib(nullptr);
         if (dib.Load(path) != 0)
@@ -63,15 +76,30 @@ void LoadBmp(benchmark::State& state)
     }
 }
 
+// The colour table and pixels of both readers' blocks are the same.
+bool ReadersAgree(const char* path)
+{
+    _TDIB dib(nullptr);
+    const MinimalDib minimal = ReadBmpMinimal(path);
+    if (dib.Load(path) != 0 || minimal.size != dib.m_blockSize)
+        return false;
+    const auto* start = reinterpret_cast<const std::uint8_t*>(dib.m_info);
+    const std::size_t header = sizeof(BITMAPINFOHEADER);
+    return std::memcmp(start + header, minimal.block.get() + header, minimal.size - header) == 0;
+}
+
 template <PictureFile file>
 void MinimalBmpReader(benchmark::State& state)
 {
-    const char* path = (Pictures().*file).c_str();
-    for (auto _ : state) {
-        HGLOBAL block = ReadBmpMinimal(path);
-        benchmark::DoNotOptimize(block);
-        GlobalFree(block);
+    const char* path = BmpPath(state, file);
+    if (path == nullptr)
+        return;
+    if (!ReadersAgree(path)) {
+        state.SkipWithError("the minimal reader's picture differs from _TDIB::Load's");
+        return;
     }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadBmpMinimal(path).block);
 }
 
 // The banner's paint: a 79 × 550 picture from the JPEG loader into a 79 × 550 surface.
@@ -132,7 +160,7 @@ void DrawPreparedImage(benchmark::State& state)
     RegisterComparison("load_JPEG_DIB 79x550 colour, against Qt", LoadJpegDib<&P::jpegColour79x550>,
                        "QImageReader", QtImageReader<&P::jpegColour79x550>);
 
-    const char* minimal = "minimal 16 KiB reader";
+    const char* minimal = "minimal safe 16 KiB reader";
     RegisterComparison("_TDIB::Load 4000x3000 24-bit", LoadBmp<&P::bmp24Bit4000x3000>, minimal,
                        MinimalBmpReader<&P::bmp24Bit4000x3000>)
         ->Unit(benchmark::kMillisecond);
@@ -149,6 +177,14 @@ void DrawPreparedImage(benchmark::State& state)
     RegisterComparison("_TDIB::Load 2000x2000 RLE4 short runs (12 colours)",
                        LoadBmp<&P::bmpRle4Short2000x2000>, minimal,
                        MinimalBmpReader<&P::bmpRle4Short2000x2000>)
+        ->Unit(benchmark::kMillisecond);
+    RegisterComparison("_TDIB::Load 2000x2000 RLE8 short runs (ImageMagick)",
+                       LoadBmp<&P::bmpRle8ImageMagick2000x2000>, minimal,
+                       MinimalBmpReader<&P::bmpRle8ImageMagick2000x2000>)
+        ->Unit(benchmark::kMillisecond);
+    RegisterComparison("_TDIB::Load 2000x2000 RLE8 long runs (ImageMagick)",
+                       LoadBmp<&P::bmpRle8ImageMagickLong2000x2000>, minimal,
+                       MinimalBmpReader<&P::bmpRle8ImageMagickLong2000x2000>)
         ->Unit(benchmark::kMillisecond);
     RegisterComparison("_TDIB::Load 4000x3000 24-bit, against Qt", LoadBmp<&P::bmp24Bit4000x3000>,
                        "QImageReader", QtImageReader<&P::bmp24Bit4000x3000>)

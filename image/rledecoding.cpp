@@ -69,20 +69,36 @@ void StoreTwice(BYTE* to, std::size_t count, BYTE value)
     std::memcpy(to + count - sizeof word, &word, sizeof word);
 }
 
-// count copies of value. Runs of a few bytes are the common case in pictures of few colours, so
-// they are written in place rather than by a call.
-void Fill(BYTE* to, BYTE value, std::size_t count)
+// Sixteen copies of a byte, stored with one move where the processor has one of that width.
+struct SixteenBytes
 {
-    if (count > 16)
-        std::memset(to, value, count);
-    else if (count >= 8)
+    std::uint64_t low;
+    std::uint64_t high;
+};
+
+// count copies of value, for the bytes of one run: at most 255. Runs of a few bytes are the
+// common case in pictures of few colours, so they are written in place, where a call would cost
+// more than the writing: up to 32 bytes with two stores that may overlap, longer runs sixteen
+// bytes at a time, the last sixteen ending at the run's end.
+inline void FillRun(BYTE* to, BYTE value, std::size_t count)
+{
+    if (count >= 16) {
+        constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 0xFF;
+        const SixteenBytes bytes{kOnes * value, kOnes * value};
+        BYTE* const last = to + count - sizeof bytes;
+        std::memcpy(to, &bytes, sizeof bytes);
+        for (BYTE* next = to + sizeof bytes; next < last; next += sizeof bytes)
+            std::memcpy(next, &bytes, sizeof bytes);
+        std::memcpy(last, &bytes, sizeof bytes);
+    } else if (count >= 8) {
         StoreTwice<std::uint64_t>(to, count, value);
-    else if (count >= 4)
+    } else if (count >= 4) {
         StoreTwice<std::uint32_t>(to, count, value);
-    else if (count >= 2)
+    } else if (count >= 2) {
         StoreTwice<std::uint16_t>(to, count, value);
-    else if (count == 1)
+    } else if (count == 1) {
         *to = value;
+    }
 }
 
 void SetNibble(BYTE* byte, bool high, BYTE value)
@@ -131,7 +147,7 @@ public:
     {
         if (m_position + count > m_imageSize)
             return false;
-        Fill(m_bits + m_position, value, count);
+        FillRun(m_bits + m_position, value, count);
         m_position += count;
         return true;
     }
@@ -153,7 +169,7 @@ public:
         if (m_position < rowEnd) {
             if (rowEnd > m_imageSize)
                 return false;
-            Fill(m_bits + m_position, 0, rowEnd - m_position);
+            std::memset(m_bits + m_position, 0, rowEnd - m_position);
         }
         m_position = rowEnd;
         return NextRows(1);
@@ -164,7 +180,7 @@ public:
         const std::size_t skipped = dy * m_rowLength + dx;
         if (m_position + skipped > m_imageSize)
             return false;
-        Fill(m_bits + m_position, 0, skipped);
+        std::memset(m_bits + m_position, 0, skipped);
         m_position += skipped;
         return NextRows(dy);
     }
@@ -203,7 +219,7 @@ public:
             value = static_cast<BYTE>(value << 4 | value >> 4);
             --left;
         }
-        Fill(to, value, left / 2);
+        FillRun(to, value, left / 2);
         if (left & 1)
             SetNibble(to + left / 2, true, value >> 4);
         m_x += count;

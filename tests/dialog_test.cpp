@@ -7,6 +7,7 @@
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
+#include "resourceicon.h"
 #include "systemmenu.h"
 #include "tempdir.h"
 #include "timing.h"
@@ -73,6 +74,17 @@ protected:
 
     ProgramDir m_dir;
 };
+
+// The dialog and its icon control share one decoding of the icon, which holds every size.
+TEST(IconResource, DecodedOncePerApplicationWithEverySize)
+{
+    const QIcon first = LoadIconResource(128);
+    const QIcon second = LoadIconResource(128);
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    const QList<QSize> sizes = first.availableSizes();
+    for (const int size : {48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
 
 TEST_F(MainDialog, FirstRunShowsTheDefaults)
 {

@@ -7,6 +7,7 @@ build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10
 font_packages="fonts-dejavu-extra"
 test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils
     valgrind desktop-file-utils appstream dpkg-dev file lintian devscripts man-db groff-base
+    imagemagick
     xdg-utils"
 
 install_missing() {
