@@ -51,7 +51,8 @@ public:
 private:
     bool Fill()
     {
-        const ssize_t got = ::read(m_descriptor, m_buffer, m_bufferSize);
+        // The buffer is a few KiB: its size fits the count type of any system's read.
+        const ssize_t got = ::read(m_descriptor, m_buffer, static_cast<unsigned>(m_bufferSize));
         m_next = m_buffer;
         m_end = m_buffer + std::max<ssize_t>(got, 0);
         return got > 0;
