@@ -3,8 +3,10 @@
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
     fonts-dejavu-core"
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils
-    valgrind desktop-file-utils appstream dpkg-dev file lintian devscripts man-db groff-base
+# A virtual X server, and the tools that type into a window there and read its fields back.
+virtual_display_packages="xvfb xdotool xclip"
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev $virtual_display_packages
+    x11-utils valgrind desktop-file-utils appstream dpkg-dev file lintian devscripts man-db groff-base
     xdg-utils"
 
 install_missing() {
@@ -25,5 +27,5 @@ install_missing() {
 # The Windows cross build: compiler, Wine to run it, NSIS for its installer, the toolkit's
 # German texts to ship, and what tools/windows/build-deps.sh needs to build the libraries from
 # Debian's source packages.
-windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
-    xclip qt6-translations-l10n"
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev
+    $virtual_display_packages qt6-translations-l10n"
