@@ -39,8 +39,9 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Dornavel)
 set(CPACK_PACKAGE_EXECUTABLES dornavel Dornavel)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# A 64-bit installer for a 64-bit program: it runs where the program runs.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# A 64-bit installer for a 64-bit program: it runs where the program runs. It keeps no file times,
+# so that it is the same wherever it is made.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME dornavel.exe)
@@ -49,4 +50,5 @@ set(CPACK_NSIS_PACKAGE_NAME Dornavel)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The zip and the installer take names of their own.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseZip.cmake)
 include(CPack)

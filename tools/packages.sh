@@ -1,14 +1,20 @@
 # Debian 12 packages the build and the tests need, and a function that installs the missing ones.
-# Sourced by run.sh and test.sh.
+# Sourced by the scripts in tools/ that install what they need.
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
     fonts-dejavu-core"
 # The tests' fonts: a mathematics face beside the text faces, which the dialog font must pass over.
 font_packages="fonts-dejavu-extra"
-test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool xclip x11-utils
-    valgrind desktop-file-utils appstream dpkg-dev file lintian devscripts man-db groff-base
-    imagemagick
+# A virtual X server, and the tools that type into a window there and read its fields back.
+virtual_display_packages="xvfb xdotool xclip"
+# cpack's Debian package: dpkg-shlibdeps computes its dependencies, finding the binaries with file.
+deb_packages="dpkg-dev file"
+test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    $virtual_display_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
+    devscripts man-db groff-base imagemagick
     xdg-utils"
+# Shows where two builds of a package differ (tools/reproducible.sh).
+comparison_packages="diffoscope"
 
 install_missing() {
     local missing=""
@@ -25,8 +31,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# The Windows cross build: compiler, Wine to run it, NSIS for its installer, the toolkit's
-# German texts to ship, and what tools/windows/build-deps.sh needs to build the libraries from
-# Debian's source packages.
-windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build nasm dpkg-dev xvfb xdotool
-    xclip qt6-translations-l10n $font_packages"
+# The Windows cross build: compiler, Wine to run it, NSIS for its installer, strip-nondeterminism
+# to put the zip's entries in order, the toolkit's German texts to ship, and what
+# tools/windows/build-deps.sh needs to build the libraries from Debian's source packages.
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis strip-nondeterminism ninja-build nasm
+    dpkg-dev $virtual_display_packages qt6-translations-l10n $font_packages"

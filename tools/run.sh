@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs any missing packages, builds the converter and starts it.
+# Installs any missing packages, builds the converter and starts it. Without a display (neither
+# DISPLAY nor WAYLAND_DISPLAY set) it shows the converter at work on a virtual X server instead
+# (tools/run_on_xvfb.sh) and prints what the window showed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -8,16 +10,10 @@ install_missing $build_packages
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 
-program=build/release/app/dornavel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    cat >&2 <<MESSAGE
-The converter is built ($program), but there is no display to show it on
-(neither DISPLAY nor WAYLAND_DISPLAY is set). To run it on a virtual X server:
-
-    apt-get install -y xvfb && xvfb-run -a $program
-
-or run it from a desktop session: $program
-MESSAGE
-    exit 1
+    # shellcheck disable=SC2086
+    install_missing $virtual_display_packages
+    cmake --build --preset release --target screengrab -j"$(nproc)"
+    exec tools/run_on_xvfb.sh build/release
 fi
-exec "$program"
+exec build/release/app/dornavel

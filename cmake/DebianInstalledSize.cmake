@@ -1,0 +1,26 @@
+# Run by cpack after it made the Debian package. cpack's Installed-Size adds up what the staged
+# tree measures on the build machine: the size its file system gives each directory, and the
+# files that the program directory's links lead to when the package is installed there. This
+# puts in the size of the package's own files instead (KiB, rounded up), the same on every
+# machine, and makes the package again with dpkg-deb (which takes its times from
+# SOURCE_DATE_EPOCH, set by PackageTime.cmake).
+foreach(package ${CPACK_PACKAGE_FILES})
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/installed-size)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -path ${tree}/DEBIAN -prune -o -type f -printf "%s\n"
+        OUTPUT_VARIABLE sizes COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" sizes "${sizes}")
+    set(bytes 0)
+    foreach(size ${sizes})
+        math(EXPR bytes "${bytes} + ${size}")
+    endforeach()
+    math(EXPR kib "(${bytes} + 1023) / 1024")
+    file(READ ${tree}/DEBIAN/control control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
+        "${control}")
+    file(WRITE ${tree}/DEBIAN/control "${control}")
+    execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build ${tree} ${package}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+endforeach()

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Shows the built converter at work on a machine without a display: starts it on a private Xvfb
+# display with a fresh profile, types 100, reads the conversion back from its window, saves a
+# screenshot of the window and ends the program. tools/run.sh calls it when there is no display.
+# Usage: tools/run_on_xvfb.sh BUILD_DIR [PICTURE]   (PICTURE defaults to BUILD_DIR/dornavel-window.png)
+set -u
+build=$(realpath "$1")
+picture=$(realpath "${2:-$build/dornavel-window.png}")
+. "$(dirname "$0")/../tests/e2e/xvfb_session.sh"
+
+program="$build/app/dornavel"
+screengrab="$build/tools/screengrab"
+[ -x "$program" ] || fail "no built converter at $program"
+[ -x "$screengrab" ] || fail "no screen grabber at $screengrab"
+
+# Prints the text of the focused field, which entering it with Tab (or Ctrl+A) has selected.
+copy_field() {
+    xdotool key ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard
+}
+
+start_xvfb
+start_converter "$program"
+xdotool windowfocus --sync "$window_id"
+sleep 0.3
+xdotool type --delay 40 100
+# Template tab order: amount, input currency, result, output currency.
+xdotool key ctrl+a
+amount=$(copy_field) || fail "could not read the amount field"
+xdotool key Tab
+input=$(copy_field) || fail "could not read the input currency"
+xdotool key Tab
+result=$(copy_field) || fail "could not read the result field"
+xdotool key Tab
+output=$(copy_field) || fail "could not read the output currency"
+[ -n "$result" ] || fail "the result field is empty"
+
+"$screengrab" "$picture" "$window_id" || fail "no screenshot of the window"
+xdotool key Escape
+wait_for_exit
+
+# The lists show "DEM (Deutsche Mark)": the code is the first word.
+echo "$amount ${input%% *} = $result ${output%% *}"
+echo "Screenshot of the window: $picture"
+cat <<MESSAGE
+The converter ran on a virtual X server and has ended. On a desktop, tools/run.sh starts it in
+a window of its own (or run $program).
+MESSAGE
