@@ -31,6 +31,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Makes the UTF-8 locale $1 (de_DE.UTF-8, say) available where the system lacks it. Wine takes
+# the encoding of Unix file names from the locale: without one, a folder named in letters outside
+# ASCII cannot be reached from a Windows program.
+ensure_locale() {
+    locale -a 2>/dev/null | grep -qix "${1%%.*}\.utf-\?8" && return 0
+    install_missing locales
+    echo "Making the locale $1"
+    localedef -i "${1%%.*}" -f UTF-8 "$1"
+}
+
 # The Windows cross build: compiler, Wine to run it, NSIS for its installer, strip-nondeterminism
 # to put the zip's entries in order, the toolkit's German texts to ship, and what
 # tools/windows/build-deps.sh needs to build the libraries from Debian's source packages.

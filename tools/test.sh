@@ -10,6 +10,8 @@ preset=${1:-dev}
 . tools/packages.sh
 if [ "$preset" = windows ]; then
     tools/windows/build-deps.sh
+    # The Windows tests run as a German user.
+    ensure_locale de_DE.UTF-8
 else
     # shellcheck disable=SC2086
     install_missing $build_packages $test_packages
