@@ -19,7 +19,9 @@ if [ -f "$build/dornavel.exe" ]; then
     # The build's banner list is in the Windows code page already.
     cp "$build/dornavel.exe" resources/banner/*.jpg resources/banner/*.dat "$build/banner1.txt" \
         "$program_dir/"
-    export WINEPREFIX="$work_dir/wine"
+    # A German user, as the window is checked for a decimal comma.
+    ensure_locale de_DE.UTF-8
+    export WINEPREFIX="$work_dir/wine" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
     . tools/windows/wine-env.sh
     program=(wine "$program_dir/dornavel.exe")
 else
@@ -40,7 +42,7 @@ fi
 start_elsewhere Euro-Umrechnung 60 "${program[@]}"
 # Under Wine the files are opened by the Wine server on the program's behalf.
 traced=$app_pid
-[ -n "${WINEPREFIX:-}" ] && traced=$(pgrep -n -x wineserver)
+[ -n "${WINEPREFIX:-}" ] && traced=$(pgrep -n wineserver)
 sleep 4 # the first step comes 3 s after the start
 before=$(resident_kb)
 strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$traced" &

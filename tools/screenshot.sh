@@ -8,6 +8,7 @@ set -euo pipefail
 build=$(realpath "${1:-build/dev}")
 windows_build=${2:+$(realpath "$2")}
 cd "$(dirname "$0")/.."
+. tools/packages.sh
 . tests/e2e/xvfb_session.sh
 # Room for the window at twice its size.
 xvfb_screen=2048x1536x24
@@ -31,6 +32,7 @@ shoot() {
 shoot docs/screenshot.png "$build/app/dornavel"
 QT_SCALE_FACTOR=2 shoot docs/screenshot-scale2.png "$build/app/dornavel"
 if [ -n "$windows_build" ]; then
+    ensure_locale de_DE.UTF-8
     (
         export WINEPREFIX="$work_dir/wine" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
         . tools/windows/wine-env.sh
