@@ -57,9 +57,8 @@ xdotool windowfocus --sync "$window_id"
 sleep 0.5
 xdotool key --delay 40 ctrl+a
 xdotool type --delay 40 100
-xdotool key --delay 40 Tab Tab ctrl+a ctrl+c
-sleep 0.3
-result=$(timeout 5 xclip -o -selection clipboard || true)
+xdotool key --delay 40 Tab Tab
+result=$(focused_text || true)
 
 echo "resident size before: $before kB, after $seconds s: $after kB ($((after - before)) kB)"
 echo "rotation steps: $steps in $seconds s ($((steps / seconds)) a second)"

@@ -21,14 +21,23 @@ bool IsDrawableTextFace(const QString& family)
     return !mathematics.match(family).hasMatch();
 }
 
-QString FirstDrawableFace(const QStringList& candidates, const QStringList& families,
-                          const std::function<bool(const QString&)>& drawable)
+namespace {
+
+QString FirstDrawable(const QStringList& faces, const std::function<bool(const QString&)>& drawable)
 {
-    for (const QStringList* list : {&candidates, &families}) {
-        for (const QString& family : *list) {
-            if (drawable(family))
-                return family;
-        }
+    for (const QString& face : faces) {
+        if (drawable(face))
+            return face;
     }
     return {};
+}
+
+} // namespace
+
+QString FirstDrawableFace(const QStringList& candidates,
+                          const std::function<QStringList()>& families,
+                          const std::function<bool(const QString&)>& drawable)
+{
+    const QString candidate = FirstDrawable(candidates, drawable);
+    return candidate.isEmpty() ? FirstDrawable(families(), drawable) : candidate;
 }

@@ -20,7 +20,8 @@ void MakeApplicationFontDrawable();
 // letters that is neither a symbol face nor a mathematics face.
 bool IsDrawableTextFace(const QString& family);
 
-// The first of candidates that drawable accepts, else the first such of families; the empty text
-// when none is.
-QString FirstDrawableFace(const QStringList& candidates, const QStringList& families,
+// The first of candidates that drawable accepts, else the first such of the system's families,
+// which are listed only then; the empty text when none is.
+QString FirstDrawableFace(const QStringList& candidates,
+                          const std::function<QStringList()>& families,
                           const std::function<bool(const QString&)>& drawable);

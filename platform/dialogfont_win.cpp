@@ -32,7 +32,8 @@ QString DrawableFace(const QString& face)
     for (const char* usual : kDialogFaces)
         candidates.append(QLatin1String(usual));
     const QString chosen = FirstDrawableFace(
-        candidates, QFontDatabase::families(QFontDatabase::Latin), IsDrawableTextFace);
+        candidates, [] { return QFontDatabase::families(QFontDatabase::Latin); },
+        IsDrawableTextFace);
     return chosen.isEmpty() ? face : chosen;
 }
 

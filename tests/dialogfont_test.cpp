@@ -62,8 +62,8 @@ class FaceChoice : public testing::TestWithParam<Choice>
 TEST_P(FaceChoice, TakesTheFirstDrawableCandidateThenTheFirstDrawableFamily)
 {
     const auto drawable = [](const QString& face) { return !face.startsWith(QLatin1Char('-')); };
-    EXPECT_EQ(FirstDrawableFace(GetParam().candidates, GetParam().families, drawable),
-              GetParam().expected);
+    const auto families = [] { return GetParam().families; };
+    EXPECT_EQ(FirstDrawableFace(GetParam().candidates, families, drawable), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,27 +13,19 @@ screengrab="$build/tools/screengrab"
 [ -x "$program" ] || fail "no built converter at $program"
 [ -x "$screengrab" ] || fail "no screen grabber at $screengrab"
 
-# Prints the text of the focused field, which entering it with Tab (or Ctrl+A) has selected.
-copy_field() {
-    xdotool key ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard
-}
-
 start_xvfb
 start_converter "$program"
 xdotool windowfocus --sync "$window_id"
 sleep 0.3
 xdotool type --delay 40 100
 # Template tab order: amount, input currency, result, output currency.
-xdotool key ctrl+a
-amount=$(copy_field) || fail "could not read the amount field"
+amount=$(focused_text) || fail "could not read the amount field"
 xdotool key Tab
-input=$(copy_field) || fail "could not read the input currency"
+input=$(focused_text) || fail "could not read the input currency"
 xdotool key Tab
-result=$(copy_field) || fail "could not read the result field"
+result=$(focused_text) || fail "could not read the result field"
 xdotool key Tab
-output=$(copy_field) || fail "could not read the output currency"
+output=$(focused_text) || fail "could not read the output currency"
 [ -n "$result" ] || fail "the result field is empty"
 
 "$screengrab" "$picture" "$window_id" || fail "no screenshot of the window"

@@ -8,10 +8,7 @@ set -u
 build=$1
 . "$(dirname "$0")/wine_session.sh"
 
-zip=$(make_package ZIP Dornavel-1.0-win64.zip) || exit 1
-mkdir -p "$work_dir/unpacked"
-(cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
-unpacked="$work_dir/unpacked/Dornavel-1.0-win64"
+unpacked=$(unpack_zip) || exit 1
 
 deep="$work_dir/Tief"
 while [ "${#deep}" -le 300 ]; do
@@ -24,9 +21,7 @@ for folder in "$work_dir/Валюта" "$work_dir/Νόμισμα" "$work_dir/Dö
     mkdir -p "$(dirname "$folder")"
     cp -r "$unpacked" "$folder" || fail "cannot copy the program into $folder"
     start_windows_program "$folder/dornavel.exe" Euro-Umrechnung
-    eval "$(xdotool getwindowgeometry --shell "$window_id")"
-    sleep 1
-    colours=$(screen_colours "$X" "$Y" 120 "$HEIGHT")
+    colours=$(banner_colours)
     [ "$colours" -gt 1000 ] || fail "from $folder the banner shows only $colours colours"
     xdotool windowfocus --sync "$window_id"
     sleep 0.5

@@ -18,12 +18,10 @@ amount_and_result() {
     echo "$amount $(focused_text)"
 }
 
-zip=$(make_package ZIP Dornavel-1.0-win64.zip) || exit 1
-mkdir -p "$work_dir/unpacked"
-(cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+unpacked=$(unpack_zip) || exit 1
 program_dir="$work_dir/Programme/Währung"
 mkdir -p "$(dirname "$program_dir")"
-mv "$work_dir/unpacked/Dornavel-1.0-win64" "$program_dir" || fail "the zip holds $(ls "$work_dir/unpacked")"
+mv "$unpacked" "$program_dir" || fail "the zip holds $(ls "$work_dir/unpacked")"
 program="$program_dir/dornavel.exe"
 # The banner list's tips are in the Windows code page there.
 iconv -f WINDOWS-1252 -t UTF-8 "$program_dir/banner1.txt" |
@@ -35,9 +33,7 @@ record_openings
 
 # First start: the banner shows the start-up picture, a picture of many colours.
 start_windows_program "$program" Euro-Umrechnung
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
-sleep 1
-colours=$(screen_colours "$X" "$Y" 120 "$HEIGHT")
+colours=$(banner_colours)
 [ "$colours" -gt 1000 ] || fail "the banner's side of the window shows only $colours colours"
 
 xdotool windowfocus --sync "$window_id"

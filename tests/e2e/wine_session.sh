@@ -22,6 +22,15 @@ make_package() {
     echo "$made"
 }
 
+# Makes the zip and unpacks it; prints the folder it unpacks into.
+unpack_zip() {
+    local zip
+    zip=$(make_package ZIP Dornavel-1.0-win64.zip) || exit 1
+    mkdir -p "$work_dir/unpacked"
+    (cd "$work_dir/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+    echo "$work_dir/unpacked/Dornavel-1.0-win64"
+}
+
 # Starts Xvfb and makes the Wine prefix.
 start_wine() {
     start_xvfb
@@ -42,15 +51,15 @@ screen_colours() {
     run_tool colourcount "Z:$work_dir/screen.png" "$@" 2>/dev/null | tr -d '\r'
 }
 
+# The distinct colours on the banner's side (the left 120 pixels) of the window window_id.
+banner_colours() {
+    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    sleep 1
+    screen_colours "$X" "$Y" 120 "$HEIGHT"
+}
+
 # Starts the Windows program $1 from another folder; waits until the window named $2 is shown
 # and sets window_id.
 start_windows_program() {
     start_elsewhere "$2" 60 wine "$1"
-}
-
-# The text of the focused field, through the clipboard.
-focused_text() {
-    xdotool key --delay 60 ctrl+a ctrl+c
-    sleep 0.5
-    timeout 5 xclip -o -selection clipboard
 }

@@ -98,6 +98,13 @@ start_elsewhere() {
     [ -n "$window_id" ] || fail "$* showed no window '$title': $(cat "$work_dir/app.log")"
 }
 
+# The text of the focused field, through the clipboard.
+focused_text() {
+    xdotool key --delay 60 ctrl+a ctrl+c
+    sleep 0.5
+    timeout 5 xclip -o -selection clipboard
+}
+
 # Waits up to 10 s for the converter to end by itself.
 wait_for_exit() {
     for _ in $(seq 100); do
