@@ -25,11 +25,12 @@ bool RleByteSource::Refill()
     return got > 0;
 }
 
-bool RleByteSource::Take(BYTE* destination, std::size_t count)
+std::size_t RleByteSource::Copy(BYTE* destination, std::size_t count)
 {
+    const std::size_t wanted = count;
     while (count > 0) {
         if (m_next == m_end && !Refill())
-            return false;
+            break;
         const std::size_t piece = std::min(count, static_cast<std::size_t>(m_end - m_next));
         if (destination != nullptr) {
             std::memcpy(destination, m_next, piece);
@@ -38,5 +39,5 @@ bool RleByteSource::Take(BYTE* destination, std::size_t count)
         m_next += piece;
         count -= piece;
     }
-    return true;
+    return wanted - count;
 }

@@ -24,9 +24,10 @@ public:
     }
     // The next two bytes (a code, or the two bytes of a jump); false at the end of the data.
     bool NextPair(BYTE& first, BYTE& second) { return Next(first) && Next(second); }
-    // Copies the next count bytes, or passes over them when destination is null; false when
-    // the data ends first (what came is copied).
-    bool Take(BYTE* destination, std::size_t count);
+    // Copies the next count bytes, or passes over them when destination is null; returns how
+    // many came, fewer than count when the data ends first.
+    std::size_t Copy(BYTE* destination, std::size_t count);
+    bool Take(BYTE* destination, std::size_t count) { return Copy(destination, count) == count; }
     bool Skip(std::size_t count) { return Take(nullptr, count); }
 
     // The bytes already in the buffer, for a reader that takes them without a call per byte;

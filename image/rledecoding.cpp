@@ -41,12 +41,13 @@ public:
         m_next += 2;
         return true;
     }
-    bool Take(BYTE* destination, std::size_t count)
+    std::size_t Copy(BYTE* destination, std::size_t count)
     {
         std::memcpy(destination, m_next, count);
         m_next += count;
-        return true;
+        return count;
     }
+    bool Take(BYTE* destination, std::size_t count) { return Copy(destination, count) == count; }
     bool Skip(std::size_t count)
     {
         m_next += count;
@@ -101,6 +102,17 @@ inline void FillRun(BYTE* to, BYTE value, std::size_t count)
     }
 }
 
+// Runs of up to this many bytes are stored in one go.
+constexpr std::size_t kShortRun = 2 * sizeof(SixteenBytes);
+
+inline void FillShortRun(BYTE* to, BYTE value)
+{
+    constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 0xFF;
+    const SixteenBytes bytes{kOnes * value, kOnes * value};
+    std::memcpy(to, &bytes, sizeof bytes);
+    std::memcpy(to + sizeof bytes, &bytes, sizeof bytes);
+}
+
 void SetNibble(BYTE* byte, bool high, BYTE value)
 {
     *byte = high ? static_cast<BYTE>((*byte & 0x0F) | value << 4)
@@ -137,17 +149,26 @@ protected:
     std::size_t m_rowStart = 0;
 };
 
-// 8-bit pixels: a code other than a run fills the bytes it passes over with 0.
+// 8-bit pixels: a code other than a run fills the bytes it passes over with 0, and what no code
+// reaches is set to 0 at the end.
 class Rle8Area : public RowArea
 {
 public:
     using RowArea::RowArea;
 
+    // A short run at the frontier of what is written is stored as one block of its value,
+    // whatever its length, which spares a guess at the length the processor often gets wrong:
+    // the bytes past its end lie beyond what is written, so later codes or ZeroUnwritten
+    // replace them.
     bool Run(BYTE count, BYTE value)
     {
         if (m_position + count > m_imageSize)
             return false;
-        FillRun(m_bits + m_position, value, count);
+        BYTE* const to = m_bits + m_position;
+        if (count <= kShortRun && m_position >= m_furthest && m_imageSize - m_position >= kShortRun)
+            FillShortRun(to, value);
+        else
+            FillRun(to, value, count);
         m_position += count;
         return true;
     }
@@ -157,10 +178,13 @@ public:
     {
         if (m_position + count > m_imageSize)
             return false;
-        if (!bytes.Take(m_bits + m_position, count) || ((count & 1) && !bytes.Skip(1)))
+        const std::size_t copied = bytes.Copy(m_bits + m_position, count);
+        if (copied < count) {
+            m_furthest = std::max(m_furthest, m_position + copied);
             return false;
+        }
         m_position += count;
-        return true;
+        return (count & 1) == 0 || bytes.Skip(1);
     }
 
     bool EndOfLine()
@@ -171,6 +195,7 @@ public:
                 return false;
             std::memset(m_bits + m_position, 0, rowEnd - m_position);
         }
+        m_furthest = std::max(m_furthest, m_position);
         m_position = rowEnd;
         return NextRows(1);
     }
@@ -192,10 +217,21 @@ public:
         const std::size_t from = std::min(m_position, m_rowStart + m_rowLength);
         if (from < m_imageSize)
             std::memset(m_bits + from, 0, m_imageSize - from);
+        m_furthest = m_imageSize;
+    }
+
+    // Sets what no code has written to 0: from the furthest point any code reached (every byte
+    // before it is written) to the area's end. Only an end of line moves the position back, so
+    // the furthest point is kept there and not at every run.
+    void ZeroUnwritten()
+    {
+        const std::size_t writtenEnd = std::max(m_furthest, m_position);
+        std::memset(m_bits + writtenEnd, 0, m_imageSize - writtenEnd);
     }
 
 private:
     std::size_t m_position = 0;
+    std::size_t m_furthest = 0;
 };
 
 // 4-bit pixels in an area set to 0 beforehand: codes other than runs only move.
@@ -330,7 +366,14 @@ void DecodeRle8(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::s
                 std::size_t height)
 {
     Rle8Area area(bits, imageSize, rowLength, height);
-    DecodeCodes(source, area);
+    try {
+        DecodeCodes(source, area);
+    } catch (...) {
+        // A stream that fails mid-way still leaves no byte of the area undefined.
+        area.ZeroUnwritten();
+        throw;
+    }
+    area.ZeroUnwritten();
 }
 
 void DecodeRle4(RleByteSource& source, BYTE* bits, std::size_t imageSize, std::size_t rowBytes)

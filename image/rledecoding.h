@@ -1,6 +1,7 @@
 // Decoders for the BMP run-length codes of 8-bit and 4-bit pixels. Both write only inside the
 // pixel area: a code that would reach past its end ends the decoding, as does the end of the
-// data; pixels not written keep what they hold.
+// data. Every byte of the area is defined afterwards, also when the source throws: what no code
+// writes is 0.
 #pragma once
 
 #include "windowstypes.h"

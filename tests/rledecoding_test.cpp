@@ -92,31 +92,70 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"RunThenEndOfBitmap", Bytes({2, 0x11, 0, 1}),
                 Bytes({0x11, 0x11, 0, 0, 0, 0, 0, 0})},
         RleCase{"RunGoesOnPastTheRowEnd", Bytes({6, 0x22}),
-                Bytes({0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0xEE, 0xEE})},
+                Bytes({0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0, 0})},
         RleCase{"RunFillingThePictureExactly", Bytes({8, 0x44}), std::string(8, '\x44')},
-        RleCase{"RunOneLongerThanThePicture", Bytes({9, 0x33}), std::string(8, '\xEE')},
+        RleCase{"RunOneLongerThanThePicture", Bytes({9, 0x33}), std::string(8, '\0')},
         RleCase{"EndOfLineFillsTheRow", Bytes({1, 0x55, 0, 0, 1, 0x66}),
-                Bytes({0x55, 0, 0, 0, 0x66, 0xEE, 0xEE, 0xEE})},
+                Bytes({0x55, 0, 0, 0, 0x66, 0, 0, 0})},
         RleCase{"EndOfLinePastTheLastRow", Bytes({0, 0, 0, 0, 0, 0, 1, 0x55}),
                 std::string(8, '\0')},
         RleCase{"DeltaWithinThePicture", Bytes({0, 2, 1, 1, 1, 0x66}),
-                Bytes({0, 0, 0, 0, 0, 0x66, 0xEE, 0xEE})},
+                Bytes({0, 0, 0, 0, 0, 0x66, 0, 0})},
         RleCase{"DeltaPastTheWidth", Bytes({0, 2, 6, 0, 1, 0x77}),
-                Bytes({0, 0, 0, 0, 0, 0, 0x77, 0xEE})},
-        RleCase{"DeltaPastTheLastRow", Bytes({0, 2, 1, 2, 1, 0x11}), std::string(8, '\xEE')},
+                Bytes({0, 0, 0, 0, 0, 0, 0x77, 0})},
+        RleCase{"DeltaPastTheLastRow", Bytes({0, 2, 1, 2, 1, 0x11}), std::string(8, '\0')},
         RleCase{"AbsoluteRunWithPadding", Bytes({0, 3, 1, 2, 3, 0, 1, 8}),
-                Bytes({1, 2, 3, 8, 0xEE, 0xEE, 0xEE, 0xEE})},
+                Bytes({1, 2, 3, 8, 0, 0, 0, 0})},
         RleCase{"AbsoluteRunLongerThanThePicture", Bytes({0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}),
-                std::string(8, '\xEE')},
-        RleCase{"CutInsideAnAbsoluteRun", Bytes({0, 5, 1, 2}),
-                Bytes({1, 2, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
-        RleCase{"CutAfterACount", Bytes({1, 9, 3}),
-                Bytes({9, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
-        RleCase{"CutInsideADelta", Bytes({0, 2, 1}), std::string(8, '\xEE'), true},
+                std::string(8, '\0')},
+        RleCase{"CutInsideAnAbsoluteRun", Bytes({0, 5, 1, 2}), Bytes({1, 2, 0, 0, 0, 0, 0, 0}),
+                true},
+        RleCase{"CutAfterACount", Bytes({1, 9, 3}), Bytes({9, 0, 0, 0, 0, 0, 0, 0}), true},
+        RleCase{"CutInsideADelta", Bytes({0, 2, 1}), std::string(8, '\0'), true},
         RleCase{"CutBeforeThePaddingByteKeepsTheRun", Bytes({0, 3, 1, 2, 3}),
-                Bytes({1, 2, 3, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}), true},
+                Bytes({1, 2, 3, 0, 0, 0, 0, 0}), true},
         RleCase{"EndOfBitmapAfterARunPastTheRowEnd", Bytes({6, 0x22, 0, 1}),
                 Bytes({0x22, 0x22, 0x22, 0x22, 0, 0, 0, 0})}),
+    RowName());
+
+// Rows of 40 bytes, 2 rows: wide enough that a short run is stored as a block longer than
+// itself. What lies past the run never shows, whether the data ends there, the row ends early,
+// a delta passes over it, or an end of line took the position back into bytes a run wrote.
+class Rle8WideRows : public testing::TestWithParam<RleCase>
+{};
+
+void DecodeRle8Width40(RleByteSource& source, BYTE* bits, std::size_t size)
+{
+    DecodeRle8(source, bits, size, 40, 2);
+}
+
+TEST_P(Rle8WideRows, DecodesInsideTheArea)
+{
+    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, 80, DecodeRle8Width40), GetParam().area);
+}
+
+TEST_P(Rle8WideRows, DecodesTheSameAmidCodesThatChangeNothing)
+{
+    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), 80, DecodeRle8Width40),
+              GetParam().area);
+}
+
+std::string Filled(std::size_t count, int value)
+{
+    return std::string(count, static_cast<char>(value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Rle8WideRows,
+    testing::Values(RleCase{"DataEndsAfterARun", Bytes({3, 0x11}), Filled(3, 0x11) + Filled(77, 0)},
+                    RleCase{"EndOfLineAfterARun", Bytes({3, 0x11, 0, 0, 2, 0x22, 0, 1}),
+                            Filled(3, 0x11) + Filled(37, 0) + Filled(2, 0x22) + Filled(38, 0)},
+                    RleCase{"DeltaAfterARun", Bytes({3, 0x11, 0, 2, 5, 0, 1, 0x22}),
+                            Filled(3, 0x11) + Filled(5, 0) + Filled(1, 0x22) + Filled(71, 0)},
+                    RleCase{"RunAfterAnEndOfLineThatWentBack", Bytes({42, 0x11, 0, 0, 1, 0x22}),
+                            Filled(40, 0x11) + Filled(1, 0x22) + Filled(1, 0x11) + Filled(38, 0)},
+                    RleCase{"RunEndingAtTheAreaEnd", Bytes({0, 2, 50, 0, 30, 0x33}),
+                            Filled(50, 0) + Filled(30, 0x33)}),
     RowName());
 
 // Width 5 at 4 bits (rows of 4 bytes), 2 rows.
@@ -184,7 +223,7 @@ TEST(RleBounds, Rle8EndOfLineOfARowBeyondTheAreaEndsTheDecoding)
                               [](RleByteSource& source, BYTE* bits, std::size_t size) {
                                   DecodeRle8(source, bits, size, 4, 2);
                               });
-    EXPECT_EQ(area, Bytes({0x55, 0, 0, 0, 0x66, 0xEE}));
+    EXPECT_EQ(area, Bytes({0x55, 0, 0, 0, 0x66, 0}));
 }
 
 // Areas longer than their rows, as a run-length code on a header of more bits gives: once an
@@ -197,7 +236,7 @@ TEST(RleBounds, NothingIsWrittenPastTheLastRow)
             toRow2 + Bytes({1, 0x55}), 12, [](RleByteSource& source, BYTE* bits, std::size_t size) {
                 DecodeRle8(source, bits, size, 4, 2);
             });
-        EXPECT_EQ(rle8, std::string(8, '\0') + std::string(4, '\xEE'));
+        EXPECT_EQ(rle8, std::string(12, '\0'));
         const std::string rle4 = DecodeIntoGuardedArea(
             toRow2 + Bytes({1, 0x50}), 10, [](RleByteSource& source, BYTE* bits, std::size_t size) {
                 DecodeRle4(source, bits, size, 4);
@@ -213,7 +252,7 @@ TEST(RleBounds, NothingIsWrittenWithoutRows)
         Bytes({2, 0x11}), 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
             DecodeRle8(source, bits, size, 4, 0);
         });
-    EXPECT_EQ(rle8, std::string(8, '\xEE'));
+    EXPECT_EQ(rle8, std::string(8, '\0'));
     const std::string rle4 = DecodeIntoGuardedArea(
         Bytes({2, 0x11}), 8, [](RleByteSource& source, BYTE* bits, std::size_t size) {
             DecodeRle4(source, bits, size, 0);
@@ -304,7 +343,7 @@ TEST(RleRefill, DataCutInsideTheStraddlingCodeEndsTheDecoding)
             DecodeRle8(source, bits, size, 8200, 1);
         });
     EXPECT_EQ(area.substr(8191, 2), Bytes({1, 2}));
-    EXPECT_EQ(area.substr(8193), std::string(7, '\xEE'));
+    EXPECT_EQ(area.substr(8193), std::string(7, '\0'));
 }
 
 // The longest absolute runs with their escape a little before the end of the first 16 KiB
