@@ -1,11 +1,18 @@
 // Icon resources live in the program's Qt resources as ":/icons/<id>.ico", with larger drawings
 // of the same icon, if any, as ":/icons/<id>/<size>.png". Each is decoded once per application
 // and kept as the application object's property: a dialog and its icon control ask for the same
-// icon, and decoding its drawings costs more than building a control.
+// icon, and decoding its drawings costs more than building a control. The icon file is read by
+// the program's own code: the toolkit would load an image plugin for it while the window is
+// being built.
 #include "resourceicon.h"
+
+#include "iconimages.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 
@@ -13,11 +20,22 @@ namespace {
 
 QIcon DecodeIconResource(int id)
 {
-    QIcon icon(QStringLiteral(":/icons/%1.ico").arg(id));
-    // Screens of higher density pick these instead of scaling up the small images.
+    QIcon icon;
+    QFile file(QStringLiteral(":/icons/%1.ico").arg(id));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QImage& image : IconImages(file.readAll()))
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    // Screens of higher density pick these instead of scaling up the small images. Their format
+    // is given, so that the toolkit does not load every image plugin to ask which one reads them.
     QDirIterator larger(QStringLiteral(":/icons/%1").arg(id), {QStringLiteral("*.png")});
-    while (larger.hasNext())
-        icon.addFile(larger.next());
+    while (larger.hasNext()) {
+        QImageReader reader(larger.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
