@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 install_missing valgrind
-for test in image_test drawdib_test; do
+for test in image_test drawdib_test iconimages_test; do
     echo "== memcheck: $test"
     QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=1 --track-origins=yes -q \
         "build/dev/tests/$test" --gtest_brief=1
