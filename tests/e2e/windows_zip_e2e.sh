@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end on Windows (Wine on Xvfb): the zip unpacked into a folder with an umlaut in its
-# name. The window shows its banner picture; 100 gives 51,13; with the thousands points ticked,
-# 1234567 gives 631.224,08; Esc writes the four settings to %APPDATA%\dornavel.INI and the next
-# start shows them again; a click on the banner hands its address to the shell; without
-# berechnung1.dat the installation message comes once and the program ends.
+# name. The window shows its banner picture and its icon file's drawings; 100 gives 51,13; with
+# the thousands points ticked, 1234567 gives 631.224,08; Esc writes the four settings to
+# %APPDATA%\dornavel.INI and the next start shows them again; a click on the banner hands its
+# address to the shell; without berechnung1.dat the installation message comes once and the
+# program ends.
 # Usage: windows_zip_e2e.sh BUILD_DIR
 set -u
 build=$1
@@ -35,6 +36,18 @@ record_openings
 start_windows_program "$program" Euro-Umrechnung
 colours=$(banner_colours)
 [ "$colours" -gt 1000 ] || fail "the banner's side of the window shows only $colours colours"
+# The title bar shows the icon file's own 16- and 32-pixel drawings, every pixel opaque or clear;
+# a larger drawing scaled down would leave partly clear pixels at its edges.
+icons=$(xprop -id "$window_id" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
+    awk -v RS=',' '
+        { value = $1 + 0 }
+        left == 0 && !sized { width = value; sized = 1; next }
+        sized { height = value; left = width * height; partial = 0; sized = 0; next }
+        { alpha = int(value / 16777216); if (alpha != 0 && alpha != 255) partial++ }
+        --left == 0 { printf "%dx%d:%d ", width, height, partial }')
+for size in 16x16 32x32; do
+    case " $icons " in *" $size:0 "*) ;; *) fail "window icons (size:partly clear pixels): $icons" ;; esac
+done
 
 xdotool windowfocus --sync "$window_id"
 sleep 0.5
