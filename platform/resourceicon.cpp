@@ -2,8 +2,8 @@
 // of the same icon, if any, as ":/icons/<id>/<size>.png". Each is decoded once per application
 // and kept as the application object's property: a dialog and its icon control ask for the same
 // icon, and decoding its drawings costs more than building a control. The icon file is read by
-// the program's own code: the toolkit would load an image plugin for it while the window is
-// being built.
+// the program's own code: the toolkit reads one only through an image plugin, a library to load
+// while the window is being built and one that the Windows packages do not carry.
 #include "resourceicon.h"
 
 #include "iconimages.h"
