@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 QIcon DecodeIconResource(int id)
@@ -23,8 +25,8 @@ QIcon DecodeIconResource(int id)
     QIcon icon;
     QFile file(QStringLiteral(":/icons/%1.ico").arg(id));
     if (file.open(QIODevice::ReadOnly)) {
-        for (const QImage& image : IconImages(file.readAll()))
-            icon.addPixmap(QPixmap::fromImage(image));
+        for (QImage& image : IconImages(file.readAll()))
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     // Screens of higher density pick these instead of scaling up the small images. Their format
     // is given, so that the toolkit does not load every image plugin to ask which one reads them.
@@ -32,9 +34,9 @@ QIcon DecodeIconResource(int id)
     while (larger.hasNext()) {
         QImageReader reader(larger.next(), "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
