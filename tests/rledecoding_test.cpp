@@ -1,5 +1,6 @@
 // The run-length decoders on hostile code sequences: every write stays inside the pixel area
-// (the guard bytes after it keep their value), runs and jumps that would leave it end the
+// (the guard bytes after it keep their value), every byte of the area is defined afterwards (what
+// no code writes is 0, whatever the area held), runs and jumps that would leave it end the
 // decoding, and data may end anywhere, also inside a code that straddles a 16 KiB refill. Each
 // row is decoded twice: as it is, near the end of the data, and amid codes that change nothing,
 // so that its codes are read straight from a full buffer.
