@@ -67,24 +67,34 @@ std::string DecodeIntoGuardedArea(std::string data, std::size_t imageSize, Decod
     return std::string(area.begin(), area.begin() + static_cast<std::ptrdiff_t>(imageSize));
 }
 
-// Width 4 (rows of 4 bytes), 2 rows.
+// Two rows, each half the expected area: rows of 4 bytes, and rows of 40 bytes, wide enough
+// that a short run is stored as a block longer than itself. What lies past such a run never
+// shows, whether the data ends there, the row ends early, a delta passes over it, or an end of
+// line took the position back into bytes a run wrote.
 class Rle8 : public testing::TestWithParam<RleCase>
 {};
 
-void DecodeRle8Width4(RleByteSource& source, BYTE* bits, std::size_t size)
+void DecodeRle8TwoRows(RleByteSource& source, BYTE* bits, std::size_t size)
 {
-    DecodeRle8(source, bits, size, 4, 2);
+    DecodeRle8(source, bits, size, size / 2, 2);
 }
 
 TEST_P(Rle8, DecodesInsideTheArea)
 {
-    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, 8, DecodeRle8Width4), GetParam().area);
+    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, GetParam().area.size(), DecodeRle8TwoRows),
+              GetParam().area);
 }
 
 TEST_P(Rle8, DecodesTheSameAmidCodesThatChangeNothing)
 {
-    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), 8, DecodeRle8Width4),
+    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), GetParam().area.size(),
+                                    DecodeRle8TwoRows),
               GetParam().area);
+}
+
+std::string Filled(std::size_t count, int value)
+{
+    return std::string(count, static_cast<char>(value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,47 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"CutBeforeThePaddingByteKeepsTheRun", Bytes({0, 3, 1, 2, 3}),
                 Bytes({1, 2, 3, 0, 0, 0, 0, 0}), true},
         RleCase{"EndOfBitmapAfterARunPastTheRowEnd", Bytes({6, 0x22, 0, 1}),
-                Bytes({0x22, 0x22, 0x22, 0x22, 0, 0, 0, 0})}),
-    RowName());
-
-// Rows of 40 bytes, 2 rows: wide enough that a short run is stored as a block longer than
-// itself. What lies past the run never shows, whether the data ends there, the row ends early,
-// a delta passes over it, or an end of line took the position back into bytes a run wrote.
-class Rle8WideRows : public testing::TestWithParam<RleCase>
-{};
-
-void DecodeRle8Width40(RleByteSource& source, BYTE* bits, std::size_t size)
-{
-    DecodeRle8(source, bits, size, 40, 2);
-}
-
-TEST_P(Rle8WideRows, DecodesInsideTheArea)
-{
-    EXPECT_EQ(DecodeIntoGuardedArea(GetParam().data, 80, DecodeRle8Width40), GetParam().area);
-}
-
-TEST_P(Rle8WideRows, DecodesTheSameAmidCodesThatChangeNothing)
-{
-    EXPECT_EQ(DecodeIntoGuardedArea(AmidCodesThatChangeNothing(GetParam()), 80, DecodeRle8Width40),
-              GetParam().area);
-}
-
-std::string Filled(std::size_t count, int value)
-{
-    return std::string(count, static_cast<char>(value));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Codes, Rle8WideRows,
-    testing::Values(RleCase{"DataEndsAfterARun", Bytes({3, 0x11}), Filled(3, 0x11) + Filled(77, 0)},
-                    RleCase{"EndOfLineAfterARun", Bytes({3, 0x11, 0, 0, 2, 0x22, 0, 1}),
-                            Filled(3, 0x11) + Filled(37, 0) + Filled(2, 0x22) + Filled(38, 0)},
-                    RleCase{"DeltaAfterARun", Bytes({3, 0x11, 0, 2, 5, 0, 1, 0x22}),
-                            Filled(3, 0x11) + Filled(5, 0) + Filled(1, 0x22) + Filled(71, 0)},
-                    RleCase{"RunAfterAnEndOfLineThatWentBack", Bytes({42, 0x11, 0, 0, 1, 0x22}),
-                            Filled(40, 0x11) + Filled(1, 0x22) + Filled(1, 0x11) + Filled(38, 0)},
-                    RleCase{"RunEndingAtTheAreaEnd", Bytes({0, 2, 50, 0, 30, 0x33}),
-                            Filled(50, 0) + Filled(30, 0x33)}),
+                Bytes({0x22, 0x22, 0x22, 0x22, 0, 0, 0, 0})},
+        RleCase{"DataEndsAfterARun", Bytes({3, 0x11}), Filled(3, 0x11) + Filled(77, 0)},
+        RleCase{"EndOfLineAfterARun", Bytes({3, 0x11, 0, 0, 2, 0x22, 0, 1}),
+                Filled(3, 0x11) + Filled(37, 0) + Filled(2, 0x22) + Filled(38, 0)},
+        RleCase{"DeltaAfterARun", Bytes({3, 0x11, 0, 2, 5, 0, 1, 0x22}),
+                Filled(3, 0x11) + Filled(5, 0) + Filled(1, 0x22) + Filled(71, 0)},
+        RleCase{"RunAfterAnEndOfLineThatWentBack", Bytes({42, 0x11, 0, 0, 1, 0x22}),
+                Filled(40, 0x11) + Filled(1, 0x22) + Filled(1, 0x11) + Filled(38, 0)},
+        RleCase{"RunEndingAtTheAreaEnd", Bytes({0, 2, 50, 0, 30, 0x33}),
+                Filled(50, 0) + Filled(30, 0x33)}),
     RowName());
 
 // Width 5 at 4 bits (rows of 4 bytes), 2 rows.
