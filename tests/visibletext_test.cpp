@@ -9,6 +9,7 @@
 #include "dialogtemplates.h"
 #include "dialogunits.h"
 #include "jpegwriter.h"
+#include "picstatic.h"
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
@@ -41,9 +42,9 @@ namespace {
 constexpr int kBannerId = 1008;
 constexpr int kHomeLinkId = 1000;
 constexpr int kMakerLinkId = 2001;
-// The start-up picture's size, and the height of the bands it is painted in.
-constexpr int kPictureWidth = 79;
-constexpr int kPictureHeight = 550;
+// The start-up picture fills the banner's client area; it is painted in bands this high.
+constexpr int kPictureWidth = kBannerClientWidth;
+constexpr int kPictureHeight = kBannerClientHeight;
 constexpr int kBandHeight = 50;
 // A glyph of an 8-point face covers a dozen pixels or more; a text drawn at all gives this many
 // ink pixels for each of its characters at the least.
