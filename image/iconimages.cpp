@@ -20,7 +20,8 @@ constexpr std::uint16_t kIconType = 1;
 // entry; a null image when the DIB's description does not fit the entry.
 QImage EntryPixels(const std::uint8_t* entry, std::size_t size, std::size_t& maskOffset)
 {
-    if (size < kInfoHeaderBytes || LoadLE32(entry) != kInfoHeaderBytes)
+    // The bitmap object itself refuses any header but a 40-byte one (a PNG entry among them).
+    if (size < kInfoHeaderBytes)
         return {};
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
     if (block == nullptr)
