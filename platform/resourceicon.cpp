@@ -1,21 +1,23 @@
 // Icon resources live in the program's Qt resources as ":/icons/<id>.ico", with larger drawings
-// of the same icon, if any, as ":/icons/<id>/<size>.png". Each is decoded once per application
-// and kept as the application object's property: a dialog and its icon control ask for the same
-// icon, and decoding its drawings costs more than building a control. The icon file is read by
-// the program's own code: the toolkit reads one only through an image plugin, a library to load
-// while the window is being built and one that the Windows packages do not carry.
+// of the same icon, if any, as ":/icons/<id>/<size>.bmp". Each is read once per application and
+// kept as the application object's property: a dialog and its icon control ask for the same
+// icon. The icon file is read by the program's own code: the toolkit reads one only through an
+// image plugin, a library to load while the window is being built and one that the Windows
+// packages do not carry.
 #include "resourceicon.h"
 
+#include "bitmapview.h"
 #include "iconimages.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -28,15 +30,18 @@ QIcon DecodeIconResource(int id)
         for (QImage& image : IconImages(file.readAll()))
             icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
-    // Screens of higher density pick these instead of scaling up the small images. Their format
-    // is given, so that the toolkit does not load every image plugin to ask which one reads them.
-    QDirIterator larger(QStringLiteral(":/icons/%1").arg(id), {QStringLiteral("*.png")});
+    // Screens of higher density and the desktop's window lists pick these instead of scaling up
+    // the small images. Kept uncompressed as pixels the toolkit shows as they lie, they are
+    // neither decoded nor copied: the window's start would otherwise wait for a megabyte of
+    // fresh memory.
+    QDirIterator larger(QStringLiteral(":/icons/%1").arg(id), {QStringLiteral("*.bmp")});
     while (larger.hasNext()) {
-        QImageReader reader(larger.next(), "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        const QResource resource(larger.next());
+        if (resource.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        const QImage image = BitmapView(resource.data(), static_cast<std::size_t>(resource.size()));
         if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(std::move(image)));
+            icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResource>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -75,15 +77,34 @@ protected:
     ProgramDir m_dir;
 };
 
-// The dialog and its icon control share one decoding of the icon, which holds every size.
-TEST(IconResource, DecodedOncePerApplicationWithEverySize)
+// The dialog and its icon control share one reading of the icon, which holds every size.
+TEST(IconResource, ReadOncePerApplicationWithEverySize)
 {
     const QIcon first = LoadIconResource(128);
     const QIcon second = LoadIconResource(128);
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
     const QList<QSize> sizes = first.availableSizes();
-    for (const int size : {48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64, 128, 256})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
+// The larger drawings are those of the desktop's icon theme, shown from the program's own bytes
+// without a copy.
+TEST(IconResource, LargerDrawingsAreTheThemesShownWhereTheyLie)
+{
+    const QIcon icon = LoadIconResource(128);
+    for (const int size : {48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        const QImage theme = QImage(QStringLiteral(DORNAVEL_ICON_DIR "/dornavel-%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), theme);
+        const QResource resource(QStringLiteral(":/icons/128/%1.bmp").arg(size));
+        const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+        const auto pixels = reinterpret_cast<std::uintptr_t>(shown.constBits());
+        EXPECT_TRUE(pixels >= begin &&
+                    pixels < begin + static_cast<std::uintptr_t>(resource.size()));
+    }
 }
 
 TEST_F(MainDialog, FirstRunShowsTheDefaults)

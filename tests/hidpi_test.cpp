@@ -104,7 +104,7 @@ TEST_F(ScaleTwo, IconIsDrawnFromItsLargerImage)
     const QPixmap shown = icon->pixmap();
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(32, 32));
     EXPECT_EQ(shown.size(), QSize(64, 64));
-    const QImage drawn = QImage(QStringLiteral(":/icons/128/64.png"))
+    const QImage drawn = QImage(QStringLiteral(":/icons/128/64.bmp"))
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(drawn.isNull());
     // Premultiplied, as the pixmap keeps it: the drawing's pixels unchanged, not scaled.

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the program icon, a gold coin with a euro sign: resources/icons/128.ico, a 16-colour
-icon file with one 32x32 and one 16x16 image, and PNG files of the same design for the desktop's
-icon theme and for screens at twice the density (resources/icons/dornavel-SIZE.png). Each size
-is drawn afresh, never scaled from another: 16 and 32 pixel for pixel as in the icon file, the
-larger ones with smoothed edges."""
+icon file with one 32x32 and one 16x16 image, PNG files of the same design for the desktop's
+icon theme (resources/icons/dornavel-SIZE.png), and the sizes above the icon file's as BMP files
+for the window (resources/icons/dornavel-SIZE.bmp): 32-bit, top row first, blue-green-red-alpha,
+the pixels at an offset of 124 bytes, so that the program shows them as they lie in its resources.
+Each size is drawn afresh, never scaled from another: 16 and 32 pixel for pixel as in the icon
+file, the larger ones with smoothed edges."""
 import math
 import os
 import struct
@@ -89,14 +91,16 @@ def exact_pixel(size, x, y):
     return bytes(PALETTE[colour]) + b"\xff" if colour is not None else b"\0\0\0\0"
 
 
-def png(size):
-    """The picture at one size as an RGBA PNG file."""
+def rows(size):
+    """The picture at one size: its rows of RGBA pixels, top row first."""
     draw = exact_pixel if size <= LARGEST_EXACT_SIZE else smooth_pixel
-    raw = bytearray()
-    for y in range(size):
-        raw.append(0)  # no filter
-        for x in range(size):
-            raw += draw(size, x, y)
+    return [b"".join(draw(size, x, y) for x in range(size)) for y in range(size)]
+
+
+def png(picture):
+    """The picture as an RGBA PNG file."""
+    size = len(picture)
+    raw = b"".join(b"\0" + row for row in picture)  # no filter on any row
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -107,10 +111,34 @@ def png(size):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+BMP_PIXEL_OFFSET = 124  # file header and BITMAPV4HEADER, padded to a multiple of four
+
+
+def bmp(picture):
+    """The picture as a top-down 32-bit BMP file with an alpha channel (BI_BITFIELDS)."""
+    size = len(picture)
+    pixels = bytearray()
+    for row in picture:
+        for x in range(0, len(row), 4):
+            red, green, blue, alpha = row[x:x + 4]
+            pixels += bytes((blue, green, red, alpha))
+    masks = struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    colour_space = b"BGRs" + bytes(36 + 12)  # sRGB; no end points or gamma
+    info = struct.pack("<IiiHHIIiiII", 108, size, -size, 1, 32, 3, len(pixels), 0, 0, 0, 0)
+    info += masks + colour_space
+    header = struct.pack("<2sIHHI", b"BM", BMP_PIXEL_OFFSET + len(pixels), 0, 0, BMP_PIXEL_OFFSET)
+    padding = bytes(BMP_PIXEL_OFFSET - len(header) - len(info))
+    return header + info + padding + bytes(pixels)
+
+
 def main(directory):
     for size in PNG_SIZES:
+        picture = rows(size)
         with open(os.path.join(directory, "dornavel-%d.png" % size), "wb") as f:
-            f.write(png(size))
+            f.write(png(picture))
+        if size > LARGEST_EXACT_SIZE:
+            with open(os.path.join(directory, "dornavel-%d.bmp" % size), "wb") as f:
+                f.write(bmp(picture))
     images = [(32, image(32)), (16, image(16))]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the main window as the desktop sees it. It is an ordinary top-level window (a
-# task-bar entry of its own), the About box opened with Alt+Space and "o" is transient for it, and
-# inside the lower group box the dialog's own colour runs up to and behind link 2001.
+# task-bar entry of its own) whose icon has every size of the program's, the larger ones the
+# drawings of the desktop's icon theme; the About box opened with Alt+Space and "o" is transient
+# for it, and inside the lower group box the dialog's own colour runs up to and behind link 2001.
 # Usage: dialog_e2e.sh DORNAVEL SCREENGRAB PIXELCOLOUR
 set -u
 binary=$1
@@ -18,6 +19,25 @@ type=$(xprop -id "$window_id" _NET_WM_WINDOW_TYPE)
 [ "$type" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL" ] || fail "window type: $type"
 transient=$(xprop -id "$window_id" WM_TRANSIENT_FOR)
 [ "$transient" = "WM_TRANSIENT_FOR:  not found." ] || fail "the main window is $transient"
+
+# The icon property's drawings, each as a file of its ARGB values, one a line.
+xprop -len 1048576 -id "$window_id" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
+    tr ',' '\n' | awk -v dir="$work_dir" '
+        { value = $1 + 0 }
+        left == 0 && !sized { width = value; sized = 1; next }
+        sized { height = value; left = width * height; sized = 0
+                file = dir "/icon-" width "x" height; sizes = sizes " " width; next }
+        { printf "%.0f\n", value > file; --left }
+        END { print sizes > (dir "/icon-sizes") }'
+sizes=$(xargs -n 1 <"$work_dir/icon-sizes" | sort -n | xargs)
+[ "$sizes" = "16 32 48 64 128 256" ] || fail "window icon sizes: $sizes"
+for size in 48 64 128 256; do
+    convert "$(dirname "$0")/../../resources/icons/dornavel-$size.png" -depth 8 RGBA:- |
+        od -An -v -tu1 -w4 | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }' \
+        >"$work_dir/theme-$size"
+    cmp -s "$work_dir/theme-$size" "$work_dir/icon-${size}x$size" ||
+        fail "the window's $size-pixel icon is not the theme's drawing"
+done
 
 # Pixels in dialog units (the dialog is 333 x 385 of them): a blank place inside the lower group
 # box, the right end of link 2001 past its text, and a blank place outside every group box.
@@ -44,4 +64,5 @@ xdotool key Escape
 sleep 0.3
 xdotool key Escape
 wait_for_exit
-echo "PASS: normal top-level window, About box transient for it, dialog colour $outside behind link 2001"
+echo "PASS: normal top-level window with the program's icons, About box transient for it," \
+    "dialog colour $outside behind link 2001"
