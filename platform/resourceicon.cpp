@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFile>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
@@ -25,21 +24,24 @@ namespace {
 QIcon DecodeIconResource(int id)
 {
     QIcon icon;
-    QFile file(QStringLiteral(":/icons/%1.ico").arg(id));
-    if (file.open(QIODevice::ReadOnly)) {
-        for (QImage& image : IconImages(file.readAll()))
-            icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    }
+    // The resources are read where they lie, and the folder is listed without a name pattern:
+    // file objects, unpacking and a pattern's compilation each cost the start a fraction of a
+    // millisecond.
+    const QResource file(QStringLiteral(":/icons/%1.ico").arg(id));
+    for (QImage& image : IconImages(file.uncompressedData()))
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     // Screens of higher density and the desktop's window lists pick these instead of scaling up
     // the small images. Kept uncompressed as pixels the toolkit shows as they lie, they are
     // neither decoded nor copied: the window's start would otherwise wait for a megabyte of
     // fresh memory.
-    QDirIterator larger(QStringLiteral(":/icons/%1").arg(id), {QStringLiteral("*.bmp")});
+    QDirIterator larger(QStringLiteral(":/icons/%1").arg(id));
     while (larger.hasNext()) {
-        const QResource resource(larger.next());
-        if (resource.compressionAlgorithm() != QResource::NoCompression)
+        const QString path = larger.next();
+        const QResource drawing(path);
+        if (!path.endsWith(QLatin1String(".bmp")) ||
+            drawing.compressionAlgorithm() != QResource::NoCompression)
             continue;
-        const QImage image = BitmapView(resource.data(), static_cast<std::size_t>(resource.size()));
+        const QImage image = BitmapView(drawing.data(), static_cast<std::size_t>(drawing.size()));
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
