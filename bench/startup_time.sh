@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Time from starting the converter to its shown window under Xvfb, beside the same for a plain
 # toolkit dialog built the same way (bench/baredialog), over several starts each, taken in
-# turns; prints each start and the ratio of the medians. A Windows build runs under Wine.
+# turns; prints each start and the ratio of the medians. A Windows build runs under Wine. The
+# timer, bench/windowshown of the Linux build, starts each program and waits, without polling,
+# for the X server's report that its window is shown.
 # Usage: bench/startup_time.sh BUILD_DIR [runs]
 set -euo pipefail
 build=$(realpath "${1:-build/dev}")
@@ -10,14 +12,17 @@ cd "$(dirname "$0")/.."
 launcher=()
 converter_program="$build/app/dornavel"
 dialog_program="$build/bench/baredialog"
+timer="$build/bench/windowshown"
 # The Windows build keeps its programs together at the top of the build directory.
 if [ -f "$build/dornavel.exe" ]; then
     . tools/windows/wine-env.sh
     launcher=(wine)
     converter_program="$build/dornavel.exe"
     dialog_program="$build/baredialog.exe"
+    timer="$PWD/build/dev/bench/windowshown"
 fi
 . tests/e2e/xvfb_session.sh
+[ -x "$timer" ] || fail "no timer at $timer: cmake --build --preset dev --target windowshown"
 start_xvfb
 if [ ${#launcher[@]} -gt 0 ]; then
     # Wine's server stays up between the starts, as Windows itself does.
@@ -27,20 +32,7 @@ fi
 
 # Milliseconds from the start of program $1 to its shown window named $2.
 time_start() {
-    local start end
-    start=$(date +%s%N)
-    "${launcher[@]}" "$1" >/dev/null 2>&1 &
-    app_pid=$!
-    # Poll every few milliseconds: xdotool's own --sync waits in half-second steps.
-    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-        kill -0 "$app_pid" 2>/dev/null || fail "$1 ended without showing its window"
-        sleep 0.005
-    done
-    end=$(date +%s%N)
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-    echo $(((end - start) / 1000000))
+    "$timer" "$2" 60 "${launcher[@]}" "$1" 2>/dev/null || fail "$1 showed no window \"$2\""
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
