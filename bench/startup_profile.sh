@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where the start-up work goes: runs the converter and the plain toolkit dialog (bench/baredialog)
-# under callgrind on Xvfb, each until its window is shown, and prints the instructions of both
-# and the converter's own functions that cost the most, inclusive of what they call.
+# under callgrind on Xvfb, each up to the moment it asks the X server to show its window, and
+# prints the instructions of both and the converter's own functions that cost the most,
+# inclusive of what they call.
 # Usage: bench/startup_profile.sh [BUILD_DIR] [functions to list]
 set -euo pipefail
 build=$(realpath "${1:-build/dev}")
@@ -12,19 +13,17 @@ install_missing valgrind
 . tests/e2e/xvfb_session.sh
 start_xvfb
 
-# Instructions of program $1 up to its shown window named $2 (and a second after), in file $3.
+# Instructions of program $1 up to its request to show its window named $2, in file $3.1:
+# callgrind writes a profile when the toolkit's X window is about to be shown.
 profile_start() {
-    valgrind --tool=callgrind --callgrind-out-file="$3" "$1" >/dev/null 2>&1 &
+    valgrind --tool=callgrind --dump-before='QXcbWindow::show()' --callgrind-out-file="$3" \
+        "$1" >/dev/null 2>&1 &
     app_pid=$!
     until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
         kill -0 "$app_pid" 2>/dev/null || fail "$1 ended without showing its window"
         sleep 0.2
     done
-    sleep 1
-    callgrind_control --dump "$app_pid" >/dev/null 2>&1
-    # The dump is written to the file's name with ".1" appended.
     until [ -s "$3.1" ]; do sleep 0.2; done
-    sleep 1
     kill -9 "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
@@ -36,7 +35,7 @@ profile_start "$build/bench/baredialog" "Leerer Dialog" "$work_dir/bare.out"
 profile_start "$build/app/dornavel" Euro-Umrechnung "$work_dir/converter.out"
 bare=$(total "$work_dir/bare.out.1")
 converter=$(total "$work_dir/converter.out.1")
-echo "instructions to the shown window: converter $converter, plain dialog $bare," \
+echo "instructions up to showing the window: converter $converter, plain dialog $bare," \
     "ratio $(awk -v a="$converter" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')"
 echo "the converter's own functions, inclusive:"
 callgrind_annotate --inclusive=yes --threshold=100 "$work_dir/converter.out.1" 2>/dev/null |
