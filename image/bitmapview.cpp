@@ -1,5 +1,6 @@
 #include "bitmapview.h"
 
+#include "dibstructs.h"
 #include "littleendian.h"
 
 #include <QtGlobal>
@@ -11,9 +12,7 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kV4HeaderSize = 108; // the first header with an alpha mask
-constexpr std::uint32_t kBitfields = 3;
 constexpr std::uint32_t kMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 
 bool HasArgbMasks(const std::uint8_t* info)
@@ -29,6 +28,8 @@ bool HasArgbMasks(const std::uint8_t* info)
 
 QImage BitmapView(const std::uint8_t* file, std::size_t size)
 {
+    // In 64 bits, so that a header size near 2^32 cannot wrap the sum below.
+    constexpr std::size_t kFileHeaderSize = kBitmapFileHeaderSize;
     if (size < kFileHeaderSize + kV4HeaderSize || file[0] != 'B' || file[1] != 'M')
         return {};
     const std::uint8_t* info = file + kFileHeaderSize;
@@ -38,7 +39,7 @@ QImage BitmapView(const std::uint8_t* file, std::size_t size)
         offset % 4 != 0)
         return {};
     if (LoadLE16(info + 12) != 1 || LoadLE16(info + 14) != 32 ||
-        LoadLE32(info + 16) != kBitfields || !HasArgbMasks(info))
+        LoadLE32(info + 16) != BI_BITFIELDS || !HasArgbMasks(info))
         return {};
     // A negative height marks the top row first; the most negative one has no positive twin.
     const auto width = static_cast<std::int32_t>(LoadLE32(info + 4));

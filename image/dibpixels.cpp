@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr LONGLONG kFileHeaderSize = 14;
-constexpr LONGLONG kCoreColorTablePos = kFileHeaderSize + 12;
+constexpr LONGLONG kCoreColorTablePos = LONGLONG{kBitmapFileHeaderSize} + 12;
 constexpr std::size_t kCoreEntryBytes = 3;
 
 void InvertBits(BYTE* bits, std::size_t count)
@@ -29,7 +28,7 @@ int _TDIB::ReadColorTable(CFile* file, RGBQUAD* colors)
     // The room the block has for the table, whatever the description claims.
     const std::size_t entries = m_colorTableSize / sizeof(RGBQUAD);
     if (TakesInfoPath()) {
-        file->Seek(LONGLONG{m_fileHeaderPos} + kFileHeaderSize + m_headerSize, CFile::begin);
+        file->Seek(LONGLONG{m_fileHeaderPos} + kBitmapFileHeaderSize + m_headerSize, CFile::begin);
         file->Read(colors, m_colorTableSize);
     } else {
         file->Seek(LONGLONG{m_fileHeaderPos} + kCoreColorTablePos, CFile::begin);

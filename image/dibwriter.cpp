@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr DWORD kFileHeaderSize = 14;
 constexpr DWORD kInfoHeaderSize = 40;
 constexpr DWORD kMaskBytes = 12;
 constexpr WORD kFileSignature = 0x4D42; // "BM"
@@ -53,13 +52,13 @@ int _TDIB::WriteBMP(CFile* file, HGLOBAL block)
     const DWORD colorCount = header.biClrUsed != 0
                                  ? header.biClrUsed
                                  : static_cast<DWORD>(ColorCountFor(header.biBitCount));
-    const DWORD bitsOffset = kFileHeaderSize + kInfoHeaderSize +
+    const DWORD bitsOffset = kBitmapFileHeaderSize + kInfoHeaderSize +
                              (header.biCompression == BI_BITFIELDS ? kMaskBytes : 0) +
                              4 * colorCount;
 
-    BYTE fileHeader[kFileHeaderSize] = {};
+    BYTE fileHeader[kBitmapFileHeaderSize] = {};
     StoreLE16(fileHeader, kFileSignature);
-    StoreLE32(fileHeader + 2, kFileHeaderSize + static_cast<DWORD>(size));
+    StoreLE32(fileHeader + 2, kBitmapFileHeaderSize + static_cast<DWORD>(size));
     StoreLE32(fileHeader + 10, bitsOffset);
     file->Write(fileHeader, sizeof fileHeader);
     try {

@@ -12,6 +12,10 @@ constexpr DWORD BI_RLE8 = 1;
 constexpr DWORD BI_RLE4 = 2;
 constexpr DWORD BI_BITFIELDS = 3;
 
+// The file header before a packed DIB in a .bmp file: "BM", the file's size, two reserved
+// words and the offset of the pixels.
+constexpr DWORD kBitmapFileHeaderSize = 14;
+
 #pragma pack(push, 1)
 
 struct BITMAPINFOHEADER
