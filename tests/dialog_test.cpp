@@ -14,6 +14,7 @@
 #include "toolkittexts.h"
 #include "tooltipprobe.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -330,6 +331,28 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(amount, Qt::LeftButton);
                   }}),
     RowName());
+
+TEST_F(MainDialog, AnEntryPickedFromTheDroppedListRecalculates)
+{
+    CBriskoDlg dlg;
+    dlg.Create();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    Amount(dlg)->setText("100");
+    QComboBox* list = InputList(dlg);
+    list->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QWidget* dropped = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dropped->window()));
+    EXPECT_EQ(list->view()->model()->rowCount(), 13);
+    QTest::keyClick(dropped, Qt::Key_Down);
+    QTest::keyClick(dropped, Qt::Key_Return);
+
+    EXPECT_FALSE(dropped->window()->isVisible());
+    EXPECT_EQ(list->currentIndex(), DEM + 1);
+    EXPECT_EQ(Result(dlg)->text(), "0,60") << "100 ESP in euro";
+}
 
 TEST_F(MainDialog, WheelTurnsAListOnlyWhileItHasTheFocus)
 {
