@@ -17,6 +17,7 @@
 #include "stringtable.h"
 #include "systemmenu.h"
 #include "urlopener.h"
+#include "windowicons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,7 @@ bool CBriskoDlg::OnInitDialog()
     TemplateDialog::OnInitDialog();
     SetUpLinks();
     AppendAboutEntry();
-    setWindowIcon(m_hIcon);
+    SetWindowIcons(*this, m_hIcon);
     FillCurrencyLists();
     m_comboIn->setCurrentIndex(2);
     m_comboOut->setCurrentIndex(4);

@@ -20,16 +20,24 @@ type=$(xprop -id "$window_id" _NET_WM_WINDOW_TYPE)
 transient=$(xprop -id "$window_id" WM_TRANSIENT_FOR)
 [ "$transient" = "WM_TRANSIENT_FOR:  not found." ] || fail "the main window is $transient"
 
-# The icon property's drawings, each as a file of its ARGB values, one a line.
-xprop -len 1048576 -id "$window_id" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
-    tr ',' '\n' | awk -v dir="$work_dir" '
-        { value = $1 + 0 }
-        left == 0 && !sized { width = value; sized = 1; next }
-        sized { height = value; left = width * height; sized = 0
-                file = dir "/icon-" width "x" height; sizes = sizes " " width; next }
-        { printf "%.0f\n", value > file; --left }
-        END { print sizes > (dir "/icon-sizes") }'
-sizes=$(xargs -n 1 <"$work_dir/icon-sizes" | sort -n | xargs)
+# The icon property's drawings, each as a file of its ARGB values, one a line; prints their sizes.
+read_icon_property() {
+    xprop -len 1048576 -id "$window_id" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
+        tr ',' '\n' | awk -v dir="$work_dir" '
+            { value = $1 + 0 }
+            left == 0 && !sized { width = value; sized = 1; next }
+            sized { height = value; left = width * height; sized = 0
+                    file = dir "/icon-" width "x" height; sizes = sizes " " width; next }
+            { printf "%.0f\n", value > file; --left }
+            END { print sizes > (dir "/icon-sizes") }'
+    xargs -n 1 <"$work_dir/icon-sizes" | sort -n | xargs
+}
+# The larger drawings follow the window's first paint.
+for _ in $(seq 50); do
+    sizes=$(read_icon_property)
+    [ "$sizes" = "16 32 48 64 128 256" ] && break
+    sleep 0.1
+done
 [ "$sizes" = "16 32 48 64 128 256" ] || fail "window icon sizes: $sizes"
 for size in 48 64 128 256; do
     convert "$(dirname "$0")/../../resources/icons/dornavel-$size.png" -depth 8 RGBA:- |
