@@ -2,7 +2,7 @@
 # Sourced by the scripts in tools/ that install what they need.
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
-    libxcb1-dev fonts-dejavu-core"
+    libxcb1-dev libxcb-damage0-dev fonts-dejavu-core"
 # The tests' fonts: a mathematics face beside the text faces, which the dialog font must pass over.
 font_packages="fonts-dejavu-extra"
 # A virtual X server, and the tools that type into a window there and read its fields back.
