@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr DWORD kInfoHeaderSize = 40;
 constexpr LONG kDefaultPelsPerMeter = 2953; // 75 dots per inch
 constexpr int kMaskCount = 3;
 
@@ -31,7 +30,7 @@ void TBitmap_Base::Init()
     m_width = 0;
     m_height = 0;
     m_bitCount = 0;
-    m_headerSize = kInfoHeaderSize;
+    m_headerSize = kBitmapInfoHeaderSize;
     m_imageSize = 0;
     m_colorTableSize = 0;
     m_blockSize = 0;
@@ -60,7 +59,7 @@ void TBitmap_Base::Free()
 
 void TBitmap_Base::FillInfoHeader(BITMAPINFOHEADER* header) const
 {
-    header->biSize = kInfoHeaderSize;
+    header->biSize = kBitmapInfoHeaderSize;
     header->biWidth = m_width;
     header->biHeight = m_height;
     header->biPlanes = 1;
@@ -135,7 +134,7 @@ int TBitmap_Base::Read(CFile* file, const char* options)
     m_info = reinterpret_cast<BITMAPINFO*>(start);
     FillInfoHeader(&m_info->bmiHeader);
 
-    BYTE* colorTable = start + kInfoHeaderSize;
+    BYTE* colorTable = start + kBitmapInfoHeaderSize;
     if (m_hasMasks) {
         m_masks = reinterpret_cast<DWORD*>(colorTable);
         BYTE maskBytes[kMaskCount * sizeof(DWORD)];

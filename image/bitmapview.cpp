@@ -18,7 +18,7 @@ constexpr std::uint32_t kMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF0000
 bool HasArgbMasks(const std::uint8_t* info)
 {
     for (std::size_t i = 0; i < std::size(kMasks); ++i) {
-        if (LoadLE32(info + 40 + 4 * i) != kMasks[i])
+        if (LoadLE32(info + kBitmapInfoHeaderSize + 4 * i) != kMasks[i])
             return false;
     }
     return true;

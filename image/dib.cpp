@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr DWORD kInfoHeaderSize = 40;
 constexpr std::size_t kMaskBytes = 12;
 
 } // namespace
@@ -23,7 +22,7 @@ _TDIB::_TDIB(HGLOBAL block)
     m_info = reinterpret_cast<BITMAPINFO*>(start);
     const std::size_t blockBytes = GlobalSize(block);
     const BITMAPINFOHEADER& header = m_info->bmiHeader;
-    if (blockBytes < sizeof header || header.biSize != kInfoHeaderSize) {
+    if (blockBytes < sizeof header || header.biSize != kBitmapInfoHeaderSize) {
         Free();
         return;
     }
@@ -31,7 +30,7 @@ _TDIB::_TDIB(HGLOBAL block)
     m_height = header.biHeight;
     m_bitCount = header.biBitCount;
     m_hasMasks = header.biCompression == BI_BITFIELDS;
-    BYTE* colorTable = start + kInfoHeaderSize;
+    BYTE* colorTable = start + kBitmapInfoHeaderSize;
     if (m_hasMasks) {
         m_masks = reinterpret_cast<DWORD*>(colorTable);
         colorTable += kMaskBytes;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr DWORD kInfoHeaderSize = 40;
 constexpr DWORD kMaskBytes = 12;
 constexpr WORD kFileSignature = 0x4D42; // "BM"
 
@@ -52,7 +51,7 @@ int _TDIB::WriteBMP(CFile* file, HGLOBAL block)
     const DWORD colorCount = header.biClrUsed != 0
                                  ? header.biClrUsed
                                  : static_cast<DWORD>(ColorCountFor(header.biBitCount));
-    const DWORD bitsOffset = kBitmapFileHeaderSize + kInfoHeaderSize +
+    const DWORD bitsOffset = kBitmapFileHeaderSize + kBitmapInfoHeaderSize +
                              (header.biCompression == BI_BITFIELDS ? kMaskBytes : 0) +
                              4 * colorCount;
 

@@ -52,3 +52,6 @@ struct BITMAPINFO
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
 static_assert(sizeof(RGBQUAD) == 4);
 static_assert(sizeof(BITMAPINFO) == 44);
+
+// The info header's own size, its biSize: the masks or the colour table follow it.
+constexpr DWORD kBitmapInfoHeaderSize = sizeof(BITMAPINFOHEADER);
