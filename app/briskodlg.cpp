@@ -233,6 +233,14 @@ void CBriskoDlg::mouseMoveEvent(QMouseEvent* event)
     TemplateDialog::mouseMoveEvent(event);
 }
 
+// A pointer may enter without moving inside (Wayland reports only the entry when it jumps in);
+// where it entered counts as a move, as on Windows.
+void CBriskoDlg::enterEvent(QEnterEvent* event)
+{
+    OnMouseMove(event->position().toPoint());
+    TemplateDialog::enterEvent(event);
+}
+
 void CBriskoDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

@@ -53,6 +53,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -91,6 +92,7 @@ private:
     void OnRButtonUp();
     void OnMButtonDown();
     void OnMButtonUp();
+    void RelayMouseMove(QPoint point);
     void OnMouseMove(QPoint point);
     void OnKeyDown(int key);
     void OnKillFocus();

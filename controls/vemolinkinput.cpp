@@ -78,7 +78,18 @@ void CVemoLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVemoLinkCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    RelayMouseMove(event->position().toPoint());
+}
+
+// A pointer may enter without moving inside (Wayland reports only the entry when it jumps in);
+// where it entered counts as a move, as on Windows.
+void CVemoLinkCtrl::enterEvent(QEnterEvent* event)
+{
+    RelayMouseMove(event->position().toPoint());
+}
+
+void CVemoLinkCtrl::RelayMouseMove(QPoint point)
+{
     if (ReachesControl(point))
         OnMouseMove(point);
 }

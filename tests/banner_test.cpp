@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -573,6 +574,14 @@ TEST_F(BannerPointer, HandCursorOverTheBannerOnly)
     EXPECT_EQ(ShownCursorAt(banner.center()), Qt::PointingHandCursor);
     QLineEdit* amount = m_dlg.DlgItem<QLineEdit>(1002);
     EXPECT_EQ(ShownCursorAt(amount->geometry().center()), Qt::IBeamCursor);
+}
+
+TEST_F(BannerPointer, HandCursorWhereThePointerEntersWithoutAMove)
+{
+    QEnterEvent enter(BannerRect().center(), BannerRect().center(),
+                      m_dlg.mapToGlobal(BannerRect().center()));
+    QApplication::sendEvent(&m_dlg, &enter);
+    EXPECT_EQ(m_dlg.cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(BannerPointer, TipOnlyInsideTheBanner)

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
              },
              Expected::Visited, true},
         Look{"UnderThePointer", [](H& h) { h.MoveTo(H::BesideText()); }, Expected::Hover, true},
+        Look{"EnteredWithoutAMove", [](H& h) { h.EnterAt(H::BesideText()); }, Expected::Hover,
+             true},
         Look{"VisitedUnderThePointer",
              [](H& h) {
                  h.Click(Qt::LeftButton, H::OnText());

@@ -1,6 +1,8 @@
 // Driving a link control through its window for the tests.
 #include "linkharness.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFont>
 #include <QTest>
 
@@ -34,6 +36,12 @@ QPoint LinkHarness::InWindow(QPoint at) const
 void LinkHarness::MoveTo(QPoint at)
 {
     QTest::mouseMove(m_parent.windowHandle(), InWindow(at));
+}
+
+void LinkHarness::EnterAt(QPoint at)
+{
+    QEnterEvent enter(at, InWindow(at), m_link.mapToGlobal(at));
+    QApplication::sendEvent(&m_link, &enter);
 }
 
 void LinkHarness::Press(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers keys)

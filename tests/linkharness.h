@@ -45,6 +45,8 @@ public:
     static QPoint OffLink() { return {-15, 90}; }
 
     void MoveTo(QPoint at);
+    // The pointer entering the link at a point without moving in it, as Wayland reports a jump.
+    void EnterAt(QPoint at);
     void Press(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers keys = {});
     void Release(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers keys = {});
     void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers keys = {});
