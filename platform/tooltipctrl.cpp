@@ -3,9 +3,11 @@
 // line: the toolkit would read a text that looks like markup as rich text, and wraps rich text.
 #include "tooltipctrl.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -13,6 +15,19 @@ QString OneLineOfPlainText(const QString& text)
 {
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
            QStringLiteral("</p>");
+}
+
+// Where the pointer has one cursor for all windows (Wayland), the toolkit sets the arrow when a
+// tip's window appears. The window the tip belongs to lies under the pointer: its cursor is set
+// again.
+void ReapplyCursor(const QWidget& window)
+{
+    QWindow* native = window.window()->windowHandle();
+    if (!native)
+        return;
+    const QCursor shape = native->cursor();
+    native->unsetCursor();
+    native->setCursor(shape);
 }
 
 } // namespace
@@ -78,6 +93,7 @@ void CToolTipCtrl::Show(const Tool& tool)
     m_shown = {tool.window, tool.id};
     m_shownText = OneLineOfPlainText(tool.text);
     QToolTip::showText(m_shownAt, m_shownText, tool.window, tool.rect);
+    ReapplyCursor(*tool.window);
 }
 
 CToolTipCtrl::Tool* CToolTipCtrl::FindTool(const QWidget& window, unsigned toolId)
