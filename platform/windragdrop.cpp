@@ -2,6 +2,7 @@
 #include "windragdrop.h"
 
 #include <QDrag>
+#include <QGuiApplication>
 #include <QMimeData>
 
 #include <utility>
@@ -44,6 +45,17 @@ unsigned EffectOf(Qt::DropAction action)
     return DROPEFFECT_NONE;
 }
 
+// Wayland's data device carries copying, moving and asking, but no linking: a drag that allowed
+// only linking would offer nothing there, and every target would refuse it. It offers copying.
+Qt::DropActions OfferedActions(Qt::DropActions allowed)
+{
+    const bool platformLinks =
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (platformLinks || allowed != Qt::LinkAction)
+        return allowed;
+    return allowed | Qt::CopyAction;
+}
+
 Qt::DropAction RunModalDrag(QDrag& drag, Qt::DropActions allowed)
 {
     return drag.exec(allowed);
@@ -64,7 +76,7 @@ unsigned DoDragDrop(QObject& source, std::unique_ptr<QMimeData> data, unsigned a
     // source keeps it as a child.
     auto* drag = new QDrag(&source);
     drag->setMimeData(data.release());
-    return EffectOf(CurrentRunner()(*drag, ActionsFor(allowedEffects)));
+    return EffectOf(CurrentRunner()(*drag, OfferedActions(ActionsFor(allowedEffects))));
 }
 
 DragRunner ReplaceDragRunner(DragRunner runner)
