@@ -8,6 +8,7 @@
 #include "dialogfont.h"
 #include "dialogtemplates.h"
 #include "dialogunits.h"
+#include "ink.h"
 #include "jpegwriter.h"
 #include "picstatic.h"
 #include "profilelocation.h"
@@ -32,9 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
-#include <map>
 #include <vector>
 
 namespace {
@@ -72,37 +71,6 @@ QImage Screenshot(const QWidget& window)
 {
     QTest::qWait(400);
     return window.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-int Difference(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
-}
-
-// Pixels in the area (screen coordinates) that stand out from its most common colour, the
-// background the text is drawn on.
-int InkPixels(const QImage& screen, const QRect& area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[screen.pixel(x, y)];
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            most = count;
-            background = colour;
-        }
-    }
-    int ink = 0;
-    for (const auto& [colour, count] : counts) {
-        if (Difference(colour, background) > 96)
-            ink += count;
-    }
-    return ink;
 }
 
 // A widget's area in screen coordinates, less the given inset on each side.
@@ -203,7 +171,7 @@ TEST_F(VisibleText, TheWindowHoldsTheWholeBanner)
                                                picture.height() / kPictureHeight;
         const QRgb expected = qRgb((band * 97) % 256, (band * 53 + 40) % 256, 255 - band * 23);
         const QRgb seen = screen.pixel(picture.center().x(), middle);
-        EXPECT_LT(Difference(seen, expected), 40)
+        EXPECT_LT(ColourDifference(seen, expected), 40)
             << "band " << band << " at y " << middle << " shows " << std::hex << seen
             << " instead of " << expected;
     }
@@ -236,7 +204,7 @@ TEST_F(VisibleText, AnotherCurrencyChangesWhatItsListShows)
     int changed = 0;
     for (int y = field.top(); y <= field.bottom(); ++y) {
         for (int x = field.left(); x <= field.right(); ++x)
-            changed += Difference(before.pixel(x, y), after.pixel(x, y)) > 96 ? 1 : 0;
+            changed += ColourDifference(before.pixel(x, y), after.pixel(x, y)) > 96 ? 1 : 0;
     }
     EXPECT_GE(changed, kInkPerCharacter * 3) << "the list looks the same after the change";
     ExpectTextDrawn(after, field, output.currentText(), "output list");

@@ -23,7 +23,7 @@ banner_colours() {
 check_installed_program() {
     local program=$1
     start_elsewhere Euro-Umrechnung 20 "$program"
-    [ "$(count_windows Fehler)" = 0 ] ||
+    [ "$(window_count Fehler)" = 0 ] ||
         fail "$program showed the installation message"
     sleep 0.5
     local colours

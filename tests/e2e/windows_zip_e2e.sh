@@ -99,7 +99,7 @@ wait_for_exit
 rm "$program_dir/berechnung1.dat"
 start_windows_program "$program" Fehler
 message_id=$window_id
-[ "$(count_windows Euro-Umrechnung)" = 0 ] ||
+[ "$(window_count Euro-Umrechnung)" = 0 ] ||
     fail "the converter window came with the installation message"
 xdotool windowfocus --sync "$message_id" key Return
 wait_for_exit

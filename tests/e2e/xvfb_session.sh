@@ -1,30 +1,10 @@
-# Shared by the end-to-end scripts: a private Xvfb display, a private configuration directory,
-# and helpers to start the converter and wait for its window. Source it; it cleans up on exit.
-
-work_dir=$(mktemp -d)
-export XDG_CONFIG_HOME="$work_dir/config"
-export XDG_RUNTIME_DIR="$work_dir/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Shared by the end-to-end scripts on X11: a private Xvfb display, the programs started on it, and
+# what a person does and sees there (keys and pointer through xdotool, the clipboard through
+# xclip, screenshots). Source it; it cleans up on exit. The verbs a script uses on any display
+# (start_converter, keys, type_text, pointer_*, focused_text, screenshot, window_*) are the same
+# in wayland_session.sh; screenshot needs build set to the build directory.
+. "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-xvfb_pid=
-app_pid=
-# A script may set end_session to a command that ends what it started beyond the program.
-end_session=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$end_session" ] && $end_session
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work_dir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Starts Xvfb on the first free display and exports DISPLAY; xvfb_screen may set its size.
 # -noreset: otherwise the server resets each time its last client leaves, and a program that
@@ -32,7 +12,7 @@ fail() {
 start_xvfb() {
     exec 3<> "$work_dir/displayfd"
     Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset >"$work_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    session_pids+=($!)
     for _ in $(seq 100); do
         display=$(head -n 1 "$work_dir/displayfd" 2>/dev/null)
         [ -n "$display" ] && break
@@ -40,20 +20,6 @@ start_xvfb() {
     done
     [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work_dir/xvfb.log")"
     export DISPLAY=":$display"
-}
-
-# The toolkit opens addresses with the first xdg-open on PATH: a stand-in put in front of PATH
-# records each address it is given, one a line, in the file $opened.
-record_openings() {
-    local opener_dir="$work_dir/opener"
-    opened="$work_dir/opened"
-    mkdir -p "$opener_dir"
-    cat >"$opener_dir/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" >>"$opened"
-SCRIPT
-    chmod +x "$opener_dir/xdg-open"
-    export PATH="$opener_dir:$PATH"
 }
 
 # Prints the id of a shown window titled $1 once there is one, waiting up to $2 seconds (20 if
@@ -69,7 +35,7 @@ wait_for_window() {
 }
 
 # The number of shown windows titled $1. A search broken by such an X error is made again.
-count_windows() {
+window_count() {
     local found
     for _ in 1 2 3 4 5; do
         found=$(xdotool search --onlyvisible --name "^$1\$" 2>"$work_dir/search.err")
@@ -78,12 +44,25 @@ count_windows() {
     fail "the search for windows '$1' kept failing: $(cat "$work_dir/search.err")"
 }
 
-# Starts the program given as $1 and waits until its main window is shown; sets window_id.
+# Prints "X Y WIDTH HEIGHT" of the window titled $1 once it is shown, waiting up to $2 seconds.
+window_geometry() {
+    local id X Y WIDTH HEIGHT SCREEN WINDOW
+    id=$(wait_for_window "$1" "${2:-20}") || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Starts the program given as $1 and waits until its main window is shown and has the focus;
+# sets window_id, and X, Y, WIDTH and HEIGHT to its area.
 start_converter() {
-    "$1" >"$work_dir/app.log" 2>&1 &
+    "$1" >"$work_dir/app.log" 2>"$work_dir/app.err" &
     app_pid=$!
     window_id=$(wait_for_window Euro-Umrechnung)
-    [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log")"
+    [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log" "$work_dir/app.err")"
+    xdotool windowfocus --sync "$window_id"
+    local SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    sleep 0.3
 }
 
 # Runs command $3... from an empty folder, so that it finds nothing beside it there, and waits up
@@ -98,18 +77,37 @@ start_elsewhere() {
     [ -n "$window_id" ] || fail "$* showed no window '$title': $(cat "$work_dir/app.log")"
 }
 
-# The text of the focused field, through the clipboard.
-focused_text() {
-    xdotool key --delay 60 ctrl+a ctrl+c
-    sleep 0.5
-    timeout 5 xclip -o -selection clipboard
+# Starts another program of the build ($2...) in the background, its output going to the file $1
+# and its errors to $1.err; sets client_pid.
+start_client() {
+    local output=$1
+    shift
+    "$@" >"$output" 2>"$output.err" &
+    client_pid=$!
 }
 
-# Waits up to 10 s for the converter to end by itself.
-wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; app_pid=; return 0; }
-        sleep 0.1
-    done
-    fail "the converter did not end"
+keys() { xdotool key --delay 60 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+pointer_to() { xdotool mousemove "$1" "$2"; }
+# Buttons as xdotool numbers them.
+x_button() { case ${1:-left} in left) echo 1 ;; middle) echo 2 ;; right) echo 3 ;; esac; }
+pointer_down() { xdotool mousedown "$(x_button "$1")"; }
+pointer_up() { xdotool mouseup "$(x_button "$1")"; }
+pointer_click() { xdotool click "$(x_button "$1")"; }
+wheel() {
+    local notch=5 count=$1
+    [ "$count" -lt 0 ] && notch=4 count=$((-count))
+    xdotool click --repeat "$count" "$notch"
 }
+
+clipboard_text() { timeout 5 xclip -o -selection clipboard; }
+
+# The text of the focused field, through the clipboard.
+focused_text() {
+    keys ctrl+a ctrl+c
+    sleep 0.5
+    clipboard_text
+}
+
+# Saves the whole screen as the PNG file $1.
+screenshot() { "$build/tools/screengrab" "$1" || fail "no screenshot"; }

@@ -1,0 +1,99 @@
+# Shared by the end-to-end sessions on every display (xvfb_session.sh, wayland_session.sh): a
+# private work folder with the program's configuration and runtime folders, failures that end
+# the test wherever they happen, the stand-in for the desktop's opener, and the cleanup on exit.
+# Source it; a session adds its display to it.
+
+# What the session writes stays readable for the user the desktop runs as.
+umask 022
+work_dir=$(mktemp -d)
+chmod 755 "$work_dir"
+export XDG_CONFIG_HOME="$work_dir/config"
+export XDG_RUNTIME_DIR="$work_dir/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+session_pid=$$
+app_pid=
+# Processes of the session itself (display server, input devices), ended after the program.
+session_pids=()
+# A script may set end_session to a command that ends what it started beyond the program.
+end_session=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$end_session" ] && $end_session
+    local pid
+    for pid in "${session_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM
+
+# Ends the test, also from inside $(...) or a pipeline: the test's own shell is told to end.
+fail() {
+    echo "FAIL: $*" >&2
+    kill -TERM "$session_pid"
+    exit 1
+}
+
+# The toolkit opens addresses with the first xdg-open on PATH: a stand-in put in front of PATH
+# records each address it is given, one a line, in the file $opened.
+record_openings() {
+    local opener_dir="$work_dir/opener"
+    opened="$work_dir/opened"
+    mkdir -p "$opener_dir"
+    touch "$opened"
+    chmod 666 "$opened"
+    cat >"$opener_dir/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >>"$opened"
+SCRIPT
+    chmod +x "$opener_dir/xdg-open"
+    export PATH="$opener_dir:$PATH"
+}
+
+# Waits up to 5 s for the opener to be called; prints what it was given.
+wait_for_opening() {
+    for _ in $(seq 50); do
+        [ -s "$opened" ] && break
+        sleep 0.1
+    done
+    cat "$opened"
+}
+
+# Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off
+# the display, as the session's own user.
+probe() {
+    local name=$1
+    shift
+    QT_QPA_PLATFORM=offscreen "$build/tools/$name" "$@"
+}
+
+# Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT" in logical
+# pixels: $1 is a control's id, or the text of a static text or a group box's caption. The
+# window's place is X and Y, as start_converter sets them.
+control_rect() {
+    local rect left top width height
+    rect=$(probe dialogrect "$1" 2>"$work_dir/dialogrect.err") ||
+        fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
+    read -r left top width height <<<"$rect"
+    echo "$((X + left)) $((Y + top)) $width $height"
+}
+
+# The middle of control $1 on the screen, "X Y".
+control_point() {
+    local left top width height
+    read -r left top width height <<<"$(control_rect "$1")"
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
+
+# Waits up to 10 s for the converter to end by itself.
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; app_pid=; return 0; }
+        sleep 0.1
+    done
+    fail "the converter did not end"
+}

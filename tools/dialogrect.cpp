@@ -1,0 +1,66 @@
+// Prints where controls of the main dialog lie in its window, "X Y WIDTH HEIGHT" in logical
+// pixels a line each: the end-to-end scripts find the controls of the real window on the screen
+// with it. The program's own dialog is made, in a program directory and with settings of its
+// own, with the fonts of this machine, so every position is the one the program's window has. A
+// control is named by its id, a static text or a group box's caption by its text; "window" names
+// the whole window.
+// Usage: dialogrect CONTROL...   (QT_QPA_PLATFORM=offscreen: no window is shown)
+#include "briskodlg.h"
+#include "profilelocation.h"
+#include "programdir.h"
+
+#include "groupbox.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <cstdio>
+
+namespace {
+
+// Where a static text, or a group box's caption, shows the text; empty where none does.
+QRect TextArea(const QWidget& dialog, const QString& text)
+{
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label->geometry();
+    }
+    for (const GroupBox* box : dialog.findChildren<GroupBox*>()) {
+        if (box->Caption() == text)
+            return box->CaptionRect().translated(box->pos());
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dialogrect CONTROL...   (an id, a static text or 'window')\n");
+        return 2;
+    }
+    const ProgramDir programDir;
+    OverrideProfileFilePath(programDir / "dornavel.INI");
+    CBriskoDlg dialog;
+    dialog.Create();
+    for (int i = 1; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        bool isId = false;
+        const int id = name.toInt(&isId);
+        QRect area;
+        if (name == QLatin1String("window"))
+            area = dialog.rect();
+        else if (!isId)
+            area = TextArea(dialog, name);
+        else if (const QWidget* control = dialog.GetDlgItem(id))
+            area = control->geometry();
+        if (area.isEmpty()) {
+            std::fprintf(stderr, "dialogrect: the dialog has no control '%s'\n", argv[i]);
+            return 1;
+        }
+        std::printf("%d %d %d %d\n", area.x(), area.y(), area.width(), area.height());
+    }
+    return 0;
+}
