@@ -3,14 +3,21 @@
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
     libxcb1-dev libxcb-damage0-dev fonts-dejavu-core"
+# The toolkit's Wayland plugin: on a Wayland desktop the program runs natively, not through
+# XWayland.
+desktop_packages="qt6-wayland"
 # The tests' fonts: a mathematics face beside the text faces, which the dialog font must pass over.
 font_packages="fonts-dejavu-extra"
 # A virtual X server, and the tools that type into a window there and read its fields back.
 virtual_display_packages="xvfb xdotool xclip"
+# A headless Wayland compositor and its test clients (keys, screenshots, clipboard), what the
+# test pointer is built with (wayland-scanner), the compositor's window list read with jq, one
+# cursor theme for compositor and program alike.
+wayland_packages="sway wtype grim wl-clipboard libwayland-dev jq dmz-cursor-theme $desktop_packages"
 # cpack's Debian package: dpkg-shlibdeps computes its dependencies, finding the binaries with file.
 deb_packages="dpkg-dev file"
 test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    $virtual_display_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
+    $virtual_display_packages $wayland_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
     devscripts man-db groff-base imagemagick
     xdg-utils"
 # Shows where two builds of a package differ (tools/reproducible.sh).

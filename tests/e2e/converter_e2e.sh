@@ -1,24 +1,50 @@
 #!/usr/bin/env bash
-# End to end: the real binary under Xvfb. Type 100 into the amount field (DEM to EUR on a first
-# run), tab to the result field, copy it to the clipboard, press Esc, and check the profile file.
+# End to end: the real binary on a display, driven by its keys. On a first run (DEM to EUR) 100
+# gives 51,13; the input currency dropped down with Alt+Down and picked with Down and Return (ESP)
+# recalculates to 0,60; Esc writes the settings, and the next start shows them again. On Wayland
+# the window carries the desktop file's id, and the program says nothing on its error stream.
+# Usage: converter_e2e.sh x11|wayland BUILD_DIR
 set -u
-binary=$1
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-start_xvfb
-start_converter "$binary"
-xdotool windowfocus --sync "$window_id"
-sleep 0.3
-xdotool type --delay 40 100
-# Template tab order: amount, input currency, result.
-xdotool key --delay 40 Tab Tab ctrl+c
-sleep 0.3
-result=$(timeout 5 xclip -o -selection clipboard)
-[ "$result" = "51,13" ] || fail "result field read '$result', expected '51,13'"
+# The amount field's text and the result's, starting in the amount field (tab order: amount,
+# input currency, result).
+amount_and_result() {
+    local amount
+    amount=$(focused_text)
+    keys Tab Tab
+    echo "$amount $(focused_text)"
+}
 
-xdotool key Escape
+start_display
+start_converter "$build/app/dornavel"
+if [ "$display_kind" = wayland ]; then
+    app_id=$(window_app_id Euro-Umrechnung)
+    [ "$app_id" = example.lumtrax.Dornavel ] || fail "the window's application id is '$app_id'"
+fi
+type_text 100
+shown=$(amount_and_result)
+[ "$shown" = "100 51,13" ] || fail "amount and result read '$shown', expected '100 51,13'"
+
+keys shift+Tab alt+Down
+sleep 0.5
+keys Down Return Tab
+result=$(focused_text)
+[ "$result" = "0,60" ] || fail "after picking the next input currency the result read '$result'"
+keys Escape
 wait_for_exit
 profile="$XDG_CONFIG_HOME/dornavel.INI"
-[ -f "$profile" ] || fail "no profile file at $profile"
-grep -qx 'INPUT=100' "$profile" || fail "profile lacks INPUT=100: $(cat "$profile")"
-echo "PASS: typed 100, read $result, profile holds INPUT=100"
+for line in INPUT=100 CURRENCY_IN=3 CURRENCY_OUT=4 USE_KP=0; do
+    grep -qx "$line" "$profile" || fail "the settings lack $line: $(cat "$profile")"
+done
+
+start_converter "$build/app/dornavel"
+shown=$(amount_and_result)
+[ "$shown" = "100 0,60" ] || fail "the next start showed '$shown'"
+keys Escape
+wait_for_exit
+if [ "$display_kind" = wayland ]; then
+    [ ! -s "$work_dir/app.err" ] || fail "the program wrote to its error stream: $(cat "$work_dir/app.err")"
+fi
+echo "PASS ($display_kind): 100 gave 51,13, ESP picked from the list 0,60, both kept for the next start"

@@ -1,50 +1,57 @@
 #!/usr/bin/env bash
 # End to end: link 2001 dragged with the pointer out of the real converter into another program's
-# window, which reports every format it received with its data. The address must arrive: as the
-# zero-terminated bytes of the classic link format, as a URL list, and as the plain text the
-# toolkit adds to every URL list on X11.
-# Usage: drag_e2e.sh DORNAVEL DROPWINDOW
+# window on the same display, which reports every format it received with its data: once with the
+# left button (the link's own drag) and once with the right. The address must arrive each time: as
+# the zero-terminated bytes of the classic link format and as a URL list, and on X11 also as the
+# plain text the toolkit adds to every URL list there.
+# Usage: drag_e2e.sh x11|wayland BUILD_DIR
 set -u
-binary=$1
-dropwindow=$2
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+# The drop window floats beside the converter where the compositor would tile it.
+wayland_config='for_window [app_id="dropwindow"] floating enable, move position 830 450'
+. "$(dirname "$0")/display_session.sh" "$1"
 
 address=http://www.lumtrax.example/
-start_xvfb
-start_converter "$binary"
-xdotool windowfocus --sync "$window_id"
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
-# The dialog is 333 x 385 dialog units; link 2001 starts at 186, 323 of them.
-link_x=$((X + 190 * WIDTH / 333))
-link_y=$((Y + 327 * HEIGHT / 385))
+start_display
+start_converter "$build/app/dornavel"
+read -r link_x link_y <<<"$(control_point 2001)"
 
-# The drop window, beside the converter on the 1024 x 768 screen.
-received="$work_dir/received"
-"$dropwindow" 830 450 180 150 >"$received" 2>"$work_dir/drop.log" &
-drop_pid=$!
-wait_for_window Ablage 10 >/dev/null ||
-    fail "the drop window did not appear: $(cat "$work_dir/drop.log")"
+# Drags the link with button $1 into a new drop window, which ends after the drop; prints what it
+# received.
+drag_with() {
+    local button=$1 received="$work_dir/received-$1"
+    start_client "$received" "$build/tools/dropwindow" 830 450 180 150
+    local drop_pid=$client_pid
+    window_geometry Ablage 10 >/dev/null || fail "the drop window did not appear: $(cat "$received.err")"
+    sleep 0.3
+    pointer_to "$link_x" "$link_y"
+    sleep 0.3
+    pointer_down "$button"
+    for step in $(seq 1 12); do
+        pointer_to $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
+        sleep 0.1
+    done
+    sleep 0.3
+    pointer_up "$button"
+    for _ in $(seq 50); do
+        kill -0 "$drop_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$drop_pid" 2>/dev/null && { kill "$drop_pid"; fail "nothing was dropped with the $button button"; }
+    cat "$received"
+}
 
-xdotool mousemove "$link_x" "$link_y"
-sleep 0.3
-xdotool mousedown 1
-for step in $(seq 1 12); do
-    xdotool mousemove $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
-    sleep 0.1
+for button in left right; do
+    received=$(drag_with $button)
+    grep -qxF "UniformResourceLocator=$address\\x00" <<<"$received" ||
+        fail "$button drag: no zero-terminated address in the link format: $received"
+    grep -qF "text/uri-list=$address" <<<"$received" || fail "$button drag: no URL list: $received"
+    if [ "$display_kind" = x11 ]; then
+        grep -qxF "text/plain=$address" <<<"$received" || fail "$button drag: no plain text: $received"
+    fi
+    echo "$button drag: the drop window received $(cut -d= -f1 <<<"$received" | tr '\n' ' ')"
 done
-sleep 0.3
-xdotool mouseup 1
 
-for _ in $(seq 50); do
-    kill -0 "$drop_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$drop_pid" 2>/dev/null && { kill "$drop_pid"; fail "nothing was dropped"; }
-grep -qxF "UniformResourceLocator=$address\\x00" "$received" ||
-    fail "no zero-terminated address in the link format: $(cat "$received")"
-grep -qF "text/uri-list=$address" "$received" || fail "no URL list: $(cat "$received")"
-grep -qxF "text/plain=$address" "$received" || fail "no plain text: $(cat "$received")"
-
-xdotool key --window "$window_id" Escape
+keys Escape
 wait_for_exit
-echo "PASS: the drop window received $(cut -d= -f1 "$received" | tr '\n' ' ')"
+echo "PASS ($display_kind): the address arrived with the left and the right button"

@@ -1,52 +1,52 @@
 #!/usr/bin/env bash
-# End to end: a click on the maker's link (control 2001) in the real binary reaches the desktop's
-# URL opener with the link's address, and the link then paints in the visited colour.
-# Usage: link_e2e.sh DORNAVEL SCREENGRAB PIXELCOUNT
+# End to end: the maker's link (control 2001) of the real binary on a display. Under the pointer
+# it paints in the hover colour; a click reaches the desktop's URL opener with the link's address,
+# and the link then paints in the visited colour, the client firm's link (1000) not.
+# Usage: link_e2e.sh x11|wayland BUILD_DIR
 set -u
-binary=$1
-screengrab=$2
-pixelcount=$3
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-record_openings
-
+# The palette's colours of a hovered link (its Link role) and of a visited one.
+hover=0000ff
 visited=800080
-start_xvfb
-start_converter "$binary"
-xdotool windowfocus --sync "$window_id"
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
+record_openings
+start_display
+start_converter "$build/app/dornavel"
+maker=$(control_rect 2001)
+home=$(control_rect 1000)
+# Pixels of colour $2 inside the area $3 (x y width height) of screenshot $1.
+pixels() {
+    # shellcheck disable=SC2086
+    probe pixelcount "$1" "$2" $3
+}
 
-# The dialog is 333 x 385 dialog units; link 2001 spans x 186..244 and y 323..332 of them.
-link_x=$((190 * WIDTH / 333))
-link_y=$((327 * HEIGHT / 385))
-lower_half="0 $((HEIGHT / 2)) $WIDTH $((HEIGHT / 2))"
-upper_half="0 0 $WIDTH $((HEIGHT / 2))"
-
-"$screengrab" "$work_dir/before.png" "$window_id" || fail "no screenshot before the click"
-before=$("$pixelcount" "$work_dir/before.png" "$visited")
+screenshot "$work_dir/before.png"
+before=$(pixels "$work_dir/before.png" $visited "$X $Y $WIDTH $HEIGHT")
 [ "$before" = 0 ] || fail "$before pixels in the visited colour before any click"
+[ "$(pixels "$work_dir/before.png" $hover "$maker")" = 0 ] || fail "link 2001 shows its hover colour unhovered"
 
-xdotool mousemove --window "$window_id" "$link_x" "$link_y"
-sleep 0.3
-xdotool click 1
-for _ in $(seq 50); do
-    [ -s "$opened" ] && break
-    sleep 0.1
-done
-[ -s "$opened" ] || fail "the URL opener was not called: $(cat "$work_dir/app.log")"
-[ "$(cat "$opened")" = "http://www.lumtrax.example/" ] || fail "opened '$(cat "$opened")'"
+# shellcheck disable=SC2046
+pointer_to $(control_point 2001)
+sleep 0.5
+screenshot "$work_dir/hovered.png"
+hovered=$(pixels "$work_dir/hovered.png" $hover "$maker")
+[ "$hovered" -gt 20 ] || fail "the hovered link 2001 shows only $hovered pixels in the hover colour"
+
+pointer_click left
+[ "$(wait_for_opening)" = "http://www.lumtrax.example/" ] ||
+    fail "the opener got '$(cat "$opened")': $(cat "$work_dir/app.err")"
 
 # Away from the link, it paints in its base colour, which is now the visited one.
-xdotool mousemove --window "$window_id" 5 $((HEIGHT / 2))
+pointer_to $((X + 5)) $((Y + HEIGHT / 2))
 sleep 0.5
-"$screengrab" "$work_dir/after.png" "$window_id" || fail "no screenshot after the click"
-# shellcheck disable=SC2086
-maker=$("$pixelcount" "$work_dir/after.png" "$visited" $lower_half)
-# shellcheck disable=SC2086
-home=$("$pixelcount" "$work_dir/after.png" "$visited" $upper_half)
-[ "$maker" -gt 20 ] || fail "link 2001 shows only $maker pixels in the visited colour"
-[ "$home" = 0 ] || fail "the unvisited link 1000 shows $home pixels in the visited colour"
+screenshot "$work_dir/after.png"
+maker_visited=$(pixels "$work_dir/after.png" $visited "$maker")
+home_visited=$(pixels "$work_dir/after.png" $visited "$home")
+[ "$maker_visited" -gt 20 ] || fail "link 2001 shows only $maker_visited pixels in the visited colour"
+[ "$home_visited" = 0 ] || fail "the unvisited link 1000 shows $home_visited pixels in the visited colour"
 
-xdotool key Escape
+keys Escape
 wait_for_exit
-echo "PASS: opened $(cat "$opened"); link 2001 painted $maker pixels in the visited colour"
+echo "PASS ($display_kind): hovered $hovered pixels, opened $(cat "$opened"); link 2001 painted" \
+    "$maker_visited pixels in the visited colour"

@@ -44,7 +44,9 @@ description=$(dpkg-deb -f "$deb" Description)
 ! grep -E '^.{81}' <<<"$description" || fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -qw 'qt6-qpa-plugins' <<<"$depends" || fail "no dependency on the window-system plugins"
-grep -qw 'xdg-utils' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "xdg-utils is not recommended"
+for recommended in xdg-utils qt6-wayland; do
+    grep -qw "$recommended" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "$recommended is not recommended"
+done
 
 # Every tag lintian finds is fixed or overridden with a reason: nothing is left to show.
 lintian -EviIL +pedantic --show-overrides "$deb" >"$work_dir/lintian.log" 2>&1

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end on an output at a scale of 2 (a desktop at 200 %): the real window keeps its layout
+# (the same size in logical pixels as at scale 1), drawn in the output's own pixels, and every
+# control shows its text there: at least five pixels of ink a character at scale 1, four times
+# as many here.
+# Usage: scale2_e2e.sh wayland BUILD_DIR
+set -u
+build=$2
+wayland_output=2048x1536
+wayland_scale=2
+. "$(dirname "$0")/display_session.sh" "$1"
+scale=2
+
+start_display
+start_converter "$build/app/dornavel"
+layout=$(control_rect window)
+[ "$layout" = "$X $Y $WIDTH $HEIGHT" ] ||
+    fail "the window is ${WIDTH}x$HEIGHT at scale 2, its layout $(cut -d' ' -f3- <<<"$layout")"
+type_text 100
+sleep 0.5
+screenshot "$work_dir/window.png"
+size=$(identify -format '%wx%h' "$work_dir/window.png")
+[ "$size" = 2048x1536 ] || fail "the screenshot is $size, not the output's 2048x1536 pixels"
+
+# Control (an id, or a static text by itself), the text it shows, and how much of its right end
+# is no text (a list's arrow button), in logical pixels.
+failures=
+while IFS='|' read -r control text right; do
+    read -r x y width height <<<"$(control_rect "$control")"
+    # Inside the control's frame.
+    area="$(((x + 3) * scale)) $(((y + 3) * scale)) $(((width - 6 - right) * scale)) $(((height - 6) * scale))"
+    # shellcheck disable=SC2086
+    ink=$(probe inkpixels "$work_dir/window.png" $area)
+    characters=$(printf '%s' "${text// /}" | wc -m)
+    least=$((5 * characters * scale * scale))
+    echo "$control \"$text\": $ink ink pixels (at least $least)"
+    [ "$ink" -ge "$least" ] || failures="$failures $control"
+done <<'CONTROLS'
+1002|100|0
+1003|51,13|0
+1005|DEM (Deutsche Mark)|20
+1006|EUR (Euro)|20
+1007|Tausenderpunkte unterstützen|0
+1000|http://www.halvering.example/|0
+2001|www.lumtrax.example|0
+2|Beenden|0
+Eingabewährung:|Eingabewährung:|0
+Ausgabewährung:|Ausgabewährung:|0
+Berechnung:|Berechnung:|0
+Ein Programm aus dem Hause|Ein Programm aus dem Hause|0
+Lumtrax Gmbh,|Lumtrax Gmbh,|0
+Alle Angaben ohne Gewährleistung.|Alle Angaben ohne Gewährleistung.|0
+CONTROLS
+[ -z "$failures" ] || fail "controls without their text at scale 2:$failures"
+keys Escape
+wait_for_exit
+echo "PASS ($display_kind): ${WIDTH}x$HEIGHT logical pixels at scale 2, every control's text drawn"
