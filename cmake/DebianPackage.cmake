@@ -81,8 +81,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lumtrax.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its window-system plugin at run time, so that dependency is named.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# German texts in the toolkit's own menus and buttons; xdg-open for the links and the banner.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# German texts in the toolkit's own menus and buttons; xdg-open for the links and the banner; the
+# toolkit's Wayland plugin, without which a Wayland desktop runs the program through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_build}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)

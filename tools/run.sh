@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
-install_missing $build_packages
+install_missing $build_packages $desktop_packages
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 
