@@ -31,6 +31,12 @@ as_user_command+=(env XDG_RUNTIME_DIR="$wayland_runtime" HOME="$wayland_home" QT
     XCURSOR_THEME=DMZ-White XCURSOR_SIZE=24)
 as_user() { "${as_user_command[@]}" "$@"; }
 
+# In the sanitizer build, no leak report when a program ends: the toolkit's Wayland plugin keeps
+# the data source of every copy to the clipboard, with the copied text, to the end, and the
+# sanitizer reports those texts as leaks of ours that no suppression can single out. Leaks stay
+# checked by the unit tests and on X11.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # A program from the build tree, where the compositor's user may run it: copied with the files
 # beside it (the converter's banner files) when that user cannot reach the build tree.
 reachable() {
