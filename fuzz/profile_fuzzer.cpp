@@ -1,17 +1,17 @@
 // Fuzz target for the profile file: any bytes as the file, with one write taken from the input's
 // first bytes. Every read answers without a fault; after the write, the file as saved reads back
 // the written value, every other key as before, and the same answers as the profile in memory.
-#include "charactercut.h"
 #include "privateprofile.h"
+#include "profilefile.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -35,11 +35,12 @@ Answer Read(const PrivateProfile& profile, const char* section, const char* key)
     return {profile.GetString(section, key, "\x01-"), profile.GetInt(section, key, -77)};
 }
 
-// The program's texts are whole UTF-8; line breaks and NULs are stored as blanks.
+// The program's texts come from the toolkit, whole in the program's encoding; line breaks and
+// NULs are stored as blanks.
 std::string StoredText(std::string_view bytes)
 {
-    std::string text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                           .toUtf8()
+    std::string text = QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                           .toLocal8Bit()
                            .toStdString();
     for (char& c : text) {
         if (c == '\r' || c == '\n' || c == '\0')
@@ -59,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* section = kSections[choice % std::size(kSections)];
     const char* key = kKeys[choice / std::size(kSections) % std::size(kKeys)];
     const bool writesNumber = choice & 0x80;
-    const std::size_t declaredLength = static_cast<std::size_t>(data[1]) | std::size_t{data[2]}
-                                                                               << 8;
+    const std::size_t declaredLength = std::size_t{data[1]} | std::size_t{data[2]} << 8;
     const std::size_t valueLength = std::min(declaredLength, size - kHeaderSize);
     const std::string_view value = input.substr(kHeaderSize, valueLength);
     const std::string_view file = input.substr(kHeaderSize + valueLength);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const std::string text = StoredText(value);
         written.WriteString(section, key, text);
-        expected = {std::string(CutAtCharacter(text, kMaxTextLength)), 0};
+        expected = {std::string(CutProgramText(text, kMaxTextLength)), 0};
     }
     const PrivateProfile saved("p.INI", written.Content());
     if (saved.Content() != written.Content())

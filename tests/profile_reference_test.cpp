@@ -10,11 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#define NOMINMAX
+#include <string>
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-
-#include <string>
 
 namespace {
 
@@ -136,13 +135,17 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredValueReference, testing::ValuesIn(StoredV
 
 // Where Wine departs from the documented functions: a quoted value is documented to come back
 // without its quotes, so one that then just fills the buffer comes back whole; Wine drops its last
-// character. The reader follows the documentation; this test shows the difference is still there.
+// character (also from the 30-character buffer of GetPrivateProfileInt). The reader follows the
+// documentation; this test shows that the difference is still there.
 TEST(WineDiffersFromTheDocumentation, QuotedValueThatJustFillsTheBuffer)
 {
     TempDir dir;
-    WriteFile(dir / "p.ini", "[MAIN]\r\nINPUT=\"" + std::string(4095, 'c') + "\"\r\n");
+    WriteFile(dir / "p.ini", "[MAIN]\r\nINPUT=\"" + std::string(4095, 'c') + "\"\r\nUSE_KP=\"" +
+                                 std::string(27, '0') + "12\"\r\n");
     EXPECT_EQ(WindowsReading(dir / "p.ini", "MAIN", "INPUT").text, std::string(4094, 'c'));
     EXPECT_EQ(OurReading(dir / "p.ini", "MAIN", "INPUT").text, std::string(4095, 'c'));
+    EXPECT_EQ(WindowsReading(dir / "p.ini", "MAIN", "USE_KP").number, 1);
+    EXPECT_EQ(OurReading(dir / "p.ini", "MAIN", "USE_KP").number, 12);
 }
 
 } // namespace

@@ -158,8 +158,10 @@ TEST(PrivateProfile, TextsAreCutAt4095BytesOnACharacterBoundary)
 // more here, see the reference test).
 TEST(PrivateProfile, QuotedValueThatJustFillsTheBufferComesBackWhole)
 {
-    const PrivateProfile profile("p.INI", "[MAIN]\nINPUT=\"" + std::string(4095, 'c') + "\"\n");
+    const PrivateProfile profile("p.INI", "[MAIN]\nINPUT=\"" + std::string(4095, 'c') +
+                                              "\"\nUSE_KP=\"" + std::string(27, '0') + "12\"\n");
     EXPECT_EQ(profile.GetString("MAIN", "INPUT", ""), std::string(4095, 'c'));
+    EXPECT_EQ(profile.GetInt("MAIN", "USE_KP", 0), 12);
 }
 
 class ProfileRoundTrip : public testing::TestWithParam<StoredValue>

@@ -235,7 +235,8 @@ const std::vector<ProfileCase>& ProfileCases()
 const std::vector<ProfileCase>& SystemProfileCases()
 {
 #ifdef _WIN32
-    const char* const beyondTheCodePage = "?a???";
+    // Windows puts the nearest letter of the code page, or "?", in a character's place.
+    const char* const beyondTheCodePage = "Oa???";
     const int characters = 4095;
 #else
     const char* const beyondTheCodePage = "Ωā中😀";
