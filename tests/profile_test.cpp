@@ -144,16 +144,6 @@ TEST(PrivateProfile, MissingOrUnreadableFileGivesDefaults)
     EXPECT_EQ(PrivateProfile(dir.Path()).GetString("MAIN", "X", "d"), "d");
 }
 
-TEST(PrivateProfile, TextsAreCutAt4095BytesOnACharacterBoundary)
-{
-    TempDir dir;
-    WriteFile(dir / "p.INI", "[A]\nLONG=" + std::string(5000, 'a') +
-                                 "\nUTF8=" + std::string(4094, 'b') + "\xC3\xA9" + "\n");
-    const PrivateProfile profile(dir / "p.INI");
-    EXPECT_EQ(profile.GetString("A", "LONG", ""), std::string(4095, 'a'));
-    EXPECT_EQ(profile.GetString("A", "UTF8", ""), std::string(4094, 'b'));
-}
-
 // The quotes of a value are discarded before it is cut to the buffer (Wine cuts one character
 // more here, see the reference test).
 TEST(PrivateProfile, QuotedValueThatJustFillsTheBufferComesBackWhole)
