@@ -145,7 +145,8 @@ const std::vector<ProfileCase>& ProfileCases()
          ProfileEncoding::ansi,
          "[Zahlen]\r\nA=0x1F\r\nB=0X1f\r\nC=0b101\r\nD=0B11\r\nE=0o17\r\nF=0O17\r\nG=-0x10\r\n"
          "H=+7\r\nI=99999999999\r\nJ=4294967295\r\nK=12abc\r\nL=abc\r\nM=-  5\r\nN=08\r\nO=0x\r\n"
-         "P=\"0x10\"\r\nQ='-3'\r\nR=-2147483649\r\nS=1e3\r\nT=000000000000000000000000012345\r\n",
+         "P=\"0x10\"\r\nQ='-3'\r\nR=-2147483649\r\nS=1e3\r\nT=000000000000000000000000012345\r\n"
+         "U=\"\x01 5\"\r\n",
          {{"Zahlen", "A", "0x1F", 31},
           {"Zahlen", "B", "0X1f", 0},
           {"Zahlen", "C", "0b101", 5},
@@ -165,7 +166,8 @@ const std::vector<ProfileCase>& ProfileCases()
           {"Zahlen", "Q", "-3", -3},
           {"Zahlen", "R", "-2147483649", 2147483647},
           {"Zahlen", "S", "1e3", 1},
-          {"Zahlen", "T", "000000000000000000000000012345", 1234}},
+          {"Zahlen", "T", "000000000000000000000000012345", 1234},
+          {"Zahlen", "U", "\x01 5", 5}},
          "\r\n"},
         {"NulInAValue",
          ProfileEncoding::ansi,
