@@ -1,7 +1,7 @@
-// Private-profile file: parsing of section and key lines, lookup, and the atomic rewrite.
+// Private-profile file: section and key lines as the Windows profile functions parse them, lookup,
+// and the atomic rewrite.
 #include "privateprofile.h"
 
-#include "charactercut.h"
 #include "pathtext.h"
 #include "regularfile.h"
 
@@ -15,32 +15,48 @@
 
 namespace {
 
-constexpr std::size_t kNotFound = std::string::npos;
+constexpr std::size_t kNotFound = std::u16string::npos;
 // GetPrivateProfileString fills a 4096-byte buffer, GetPrivateProfileInt a 30-character one.
 constexpr std::size_t kMaxTextLength = 4095;
 constexpr std::size_t kMaxIntegerLength = 29;
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c)
+// The blanks the profile functions trim; a DOS end-of-file mark (Ctrl+Z) counts as one.
+bool IsBlank(char16_t c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\x1A';
 }
 
-std::string_view Trim(std::string_view text)
+std::u16string_view TrimStart(std::u16string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
+    return text;
+}
+
+std::u16string_view TrimEnd(std::u16string_view text)
+{
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-char AsciiLower(char c)
+std::u16string_view Trim(std::u16string_view text)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return TrimEnd(TrimStart(text));
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+// Names and values are C strings to the profile functions: a NUL ends them.
+std::u16string_view UpToNul(std::u16string_view text)
+{
+    return text.substr(0, text.find(u'\0'));
+}
+
+char16_t AsciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -51,91 +67,101 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// One line of the file as the profile rules see it.
+// One line of the file as the profile functions see it.
 struct ParsedLine
 {
     enum Kind
     {
-        Other,
+        Blank,
         Section,
         Key
-    } kind = Other;
-    std::string_view name;
-    std::string_view value;
+    } kind = Blank;
+    std::u16string_view name;
+    std::optional<std::u16string_view> value; // all after "="; none for a key line without "="
 };
 
-ParsedLine ParseLine(std::string_view line, bool firstLine)
+ParsedLine ParseLine(std::u16string_view line)
 {
-    if (firstLine && line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        line.remove_prefix(kUtf8ByteOrderMark.size());
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == ';')
+    const std::u16string_view text = Trim(line);
+    if (text.empty())
         return {};
-    if (text.front() == '[') {
-        const std::size_t close = text.find(']');
-        return {ParsedLine::Section,
-                Trim(text.substr(1, close == kNotFound ? kNotFound : close - 1)),
-                {}};
-    }
-    const std::size_t equals = text.find('=');
+    // A section's name ends at the line's last "]"; a line without one is a key. So is a
+    // comment: a key whose name starts with ";".
+    const std::size_t close = text.front() == u'[' ? text.rfind(u']') : kNotFound;
+    if (close != kNotFound)
+        return {ParsedLine::Section, UpToNul(Trim(text.substr(1, close - 1))), {}};
+    const std::size_t equals = text.find(u'=');
     if (equals == kNotFound)
-        return {};
-    return {ParsedLine::Key, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
+        return {ParsedLine::Key, UpToNul(text), {}};
+    return {ParsedLine::Key, UpToNul(TrimEnd(text.substr(0, equals))),
+            TrimStart(text.substr(equals + 1))};
 }
 
 // Strips one pair of matching quotes, as the profile reader does.
-std::string_view Unquote(std::string_view value)
+std::u16string_view Unquote(std::u16string_view value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
 // The value as it must be written so that reading it back gives the same text: line breaks and
-// NULs would end the line early, and outer blanks or quotes would be stripped, so they are kept
+// NULs would end the value early, and outer blanks or quotes would be stripped, so they are kept
 // inside quotes.
-std::string StorableValue(std::string_view value)
+std::u16string StorableValue(std::u16string value)
 {
-    std::string stored(value);
-    for (char& c : stored) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
+    for (char16_t& c : value) {
+        if (c == u'\r' || c == u'\n' || c == u'\0')
+            c = u' ';
     }
-    const bool needsQuotes =
-        !stored.empty() &&
-        (IsBlank(stored.front()) || IsBlank(stored.back()) || Unquote(stored) != stored);
-    return needsQuotes ? '"' + stored + '"' : stored;
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                                                Unquote(value) != value);
+    return needsQuotes ? u'"' + value + u'"' : value;
 }
 
-int DigitValue(char c)
+int DigitValue(char16_t c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'z')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'Z')
+        return c - u'A' + 10;
     return 99;
+}
+
+std::string ReadRegularFile(const std::filesystem::path& path)
+{
+    // Only a regular file is read: a directory, a FIFO or a device in its place counts as missing.
+    const int descriptor = OpenRegularFile(path, FileAccess::read);
+    if (descriptor < 0)
+        return {};
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {};
+    }
+    return file.readAll().toStdString();
 }
 
 } // namespace
 
-int ReadProfileInteger(std::string_view value, int defaultValue)
+int ReadProfileInteger(std::u16string_view value, int defaultValue)
 {
     if (value.empty())
         return defaultValue;
     value = value.substr(0, kMaxIntegerLength);
     std::size_t i = 0;
-    while (i < value.size() && IsBlank(value[i]))
+    while (i < value.size() && value[i] <= u' ')
         ++i;
     bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-'))
-        negative = value[i++] == '-';
+    if (i < value.size() && (value[i] == u'+' || value[i] == u'-'))
+        negative = value[i++] == u'-';
     unsigned base = 10;
-    if (i + 1 < value.size() && value[i] == '0') {
-        const char prefix = AsciiLower(value[i + 1]);
-        base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+    if (i + 1 < value.size() && value[i] == u'0') {
+        const char16_t prefix = value[i + 1];
+        base = prefix == u'x' ? 16 : prefix == u'o' ? 8 : prefix == u'b' ? 2 : 10;
         if (base != 10)
             i += 2;
     }
@@ -152,71 +178,67 @@ int ReadProfileInteger(std::string_view value, int defaultValue)
 }
 
 PrivateProfile::PrivateProfile(std::filesystem::path path)
+    : PrivateProfile(path, ReadRegularFile(path))
+{}
+
+PrivateProfile::PrivateProfile(std::filesystem::path path, std::string_view content)
     : m_path(std::move(path))
-{
-    // Only a regular file is read: a directory, a FIFO or a device in its place counts as missing.
-    const int descriptor = OpenRegularFile(m_path, FileAccess::read);
-    if (descriptor < 0)
-        return;
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == kNotFound)
-            end = content.size();
-        std::string line(content.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        m_lines.push_back(std::move(line));
-        start = end + 1;
-    }
-}
+    , m_text(DecodeProfileFile(content))
+{}
 
 PrivateProfile::Location PrivateProfile::Find(std::string_view section, std::string_view key) const
 {
-    Location found{kNotFound, kNotFound, m_lines.size()};
-    bool inSection = false;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const ParsedLine line = ParseLine(m_lines[i], i == 0);
+    const std::u16string sectionName = FileUnits(section, m_text.encoding);
+    const std::u16string keyName = FileUnits(key, m_text.encoding);
+    // Lines before the first section line belong to a section without a name. Only the first
+    // section of a name is searched.
+    Location found{sectionName.empty(), kNotFound, 0, m_text.lines.size()};
+    bool inSection = found.sectionFound;
+    for (std::size_t i = 0; i < m_text.lines.size(); ++i) {
+        const ParsedLine line = ParseLine(m_text.lines[i]);
         if (line.kind == ParsedLine::Section) {
             if (inSection) {
-                found.endOfSection = i;
+                found.bodyEnd = i;
                 return found;
             }
-            inSection = found.sectionLine == kNotFound && EqualsIgnoringCase(line.name, section);
-            if (inSection)
-                found.sectionLine = i;
-        } else if (inSection && line.kind == ParsedLine::Key && found.keyLine == kNotFound &&
-                   EqualsIgnoringCase(line.name, key)) {
+            inSection = !found.sectionFound && EqualsIgnoringCase(line.name, sectionName);
+            if (inSection) {
+                found.sectionFound = true;
+                found.bodyStart = i + 1;
+            }
+        } else if (inSection && line.kind == ParsedLine::Key &&
+                   EqualsIgnoringCase(line.name, keyName)) {
             found.keyLine = i;
+            return found;
         }
     }
     return found;
 }
 
+std::optional<std::u16string_view> PrivateProfile::Value(std::string_view section,
+                                                         std::string_view key) const
+{
+    const Location at = Find(section, key);
+    if (at.keyLine == kNotFound)
+        return std::nullopt;
+    const std::optional<std::u16string_view> value = ParseLine(m_text.lines[at.keyLine]).value;
+    return value ? std::optional(UpToNul(*value)) : std::nullopt;
+}
+
 std::string PrivateProfile::GetString(std::string_view section, std::string_view key,
                                       std::string_view defaultValue) const
 {
-    const Location at = Find(section, key);
-    const std::string_view value =
-        at.keyLine == kNotFound ? defaultValue
-                                : Unquote(ParseLine(m_lines[at.keyLine], at.keyLine == 0).value);
-    return std::string(CutAtCharacter(value, kMaxTextLength));
+    const std::optional<std::u16string_view> value = Value(section, key);
+    if (!value)
+        return std::string(CutProgramText(defaultValue, kMaxTextLength));
+    const std::string text = ProgramText(Unquote(*value), m_text.encoding);
+    return std::string(CutProgramText(text, kMaxTextLength));
 }
 
 int PrivateProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
 {
-    const Location at = Find(section, key);
-    if (at.keyLine == kNotFound)
-        return defaultValue;
-    return ReadProfileInteger(Unquote(ParseLine(m_lines[at.keyLine], at.keyLine == 0).value),
-                              defaultValue);
+    const std::optional<std::u16string_view> value = Value(section, key);
+    return value ? ReadProfileInteger(Unquote(*value), defaultValue) : defaultValue;
 }
 
 void PrivateProfile::WriteInt(std::string_view section, std::string_view key, int value)
@@ -227,24 +249,33 @@ void PrivateProfile::WriteInt(std::string_view section, std::string_view key, in
 void PrivateProfile::WriteString(std::string_view section, std::string_view key,
                                  std::string_view value)
 {
-    std::string line = std::string(key) + '=' + StorableValue(value);
+    std::u16string line =
+        FileUnits(key, m_text.encoding) + u'=' + StorableValue(FileUnits(value, m_text.encoding));
+    std::vector<std::u16string>& lines = m_text.lines;
     const Location at = Find(section, key);
     if (at.keyLine != kNotFound) {
-        m_lines[at.keyLine] = std::move(line);
+        lines[at.keyLine] = std::move(line);
         return;
     }
-    if (at.sectionLine == kNotFound) {
-        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
-            m_lines.emplace_back();
-        m_lines.push_back('[' + std::string(section) + ']');
-        m_lines.push_back(std::move(line));
-        return;
-    }
-    // New keys go after the section's last non-blank line, so blank separators stay in place.
-    std::size_t insertAt = at.endOfSection;
-    while (insertAt > at.sectionLine + 1 && Trim(m_lines[insertAt - 1]).empty())
+    // New lines go after the last non-blank line of the section, or of the file for a new
+    // section, so blank lines and a closing end-of-file mark stay where they are.
+    std::size_t insertAt = at.sectionFound ? at.bodyEnd : lines.size();
+    const std::size_t lowest = at.sectionFound ? at.bodyStart : 0;
+    while (insertAt > lowest && Trim(lines[insertAt - 1]).empty())
         --insertAt;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+    std::vector<std::u16string> added;
+    if (!at.sectionFound) {
+        if (insertAt > 0)
+            added.emplace_back();
+        added.push_back(u'[' + FileUnits(section, m_text.encoding) + u']');
+    }
+    added.push_back(std::move(line));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
+}
+
+std::string PrivateProfile::Content() const
+{
+    return EncodeProfileFile(m_text);
 }
 
 bool PrivateProfile::Save() const
@@ -252,16 +283,12 @@ bool PrivateProfile::Save() const
     std::error_code error;
     if (m_path.has_parent_path())
         std::filesystem::create_directories(m_path.parent_path(), error);
-    std::string content;
-    for (const std::string& line : m_lines) {
-        content += line;
-        content += '\n';
-    }
+    const std::string content = Content();
     QSaveFile file(QStringOfPath(m_path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-        static_cast<qint64>(content.size())) {
+    if (file.write(content.data(), static_cast<qsizetype>(content.size())) !=
+        static_cast<qsizetype>(content.size())) {
         file.cancelWriting();
         return false;
     }

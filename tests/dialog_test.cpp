@@ -4,6 +4,7 @@
 #include "briskodlg.h"
 #include "dialogunits.h"
 #include "linktestparent.h"
+#include "profilecases.h"
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
@@ -393,8 +394,9 @@ TEST_F(MainDialog, SettingsRoundTripThroughTheProfile)
         EXPECT_EQ(Result(dlg)->text(), "1,41");
         QTest::keyClick(&dlg, Qt::Key_Escape);
     }
-    EXPECT_EQ(ReadFile(ProfilePath()),
-              "[MAIN]\nINPUT=1.234,5\nCURRENCY_IN=9\nCURRENCY_OUT=11\nUSE_KP=1\n");
+    const std::string end = kSystemLineEnd;
+    EXPECT_EQ(ReadFile(ProfilePath()), "[MAIN]" + end + "INPUT=1.234,5" + end + "CURRENCY_IN=9" +
+                                           end + "CURRENCY_OUT=11" + end + "USE_KP=1" + end);
 
     CBriskoDlg dlg;
     dlg.Create();
@@ -431,7 +433,8 @@ TEST_F(MainDialog, EmptiedAmountIsRestoredEmpty)
         Amount(dlg)->clear();
         dlg.reject();
     }
-    EXPECT_NE(ReadFile(ProfilePath()).find("\nINPUT=\n"), std::string::npos);
+    EXPECT_NE(ReadFile(ProfilePath()).find(kSystemLineEnd + std::string("INPUT=") + kSystemLineEnd),
+              std::string::npos);
     CBriskoDlg dlg;
     dlg.Create();
     EXPECT_EQ(Amount(dlg)->text(), "");
@@ -476,7 +479,8 @@ TEST_P(WaysOut, SaveTheSettingsExactlyOnce)
         GetParam().leave(dlg);
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_NE(ReadFile(ProfilePath()).find("INPUT=42\n"), std::string::npos);
+    EXPECT_NE(ReadFile(ProfilePath()).find("INPUT=42" + std::string(kSystemLineEnd)),
+              std::string::npos);
 
     // Any later close request finds the dialog ended and saves nothing more.
     std::filesystem::remove(ProfilePath());

@@ -1,6 +1,8 @@
-// The profile file: Windows private-profile reading rules, values that survive the round trip,
-// and writes that keep the rest of the file.
+// The profile file: the Windows private-profile reading rules on the table of files that the
+// reference test proves under Wine, values that survive the round trip, and writes that keep the
+// rest of the file in its own encoding and line ends.
 #include "privateprofile.h"
+#include "profilecases.h"
 #include "tempdir.h"
 
 #include "rowname.h"
@@ -12,7 +14,7 @@ namespace {
 struct IntegerCase
 {
     const char* name;
-    const char* text;
+    std::u16string_view text;
     int value;
 };
 PRINT_ROW_AS_NAME(IntegerCase)
@@ -27,16 +29,90 @@ TEST_P(ProfileInteger, ReadsLikeGetPrivateProfileInt)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ProfileInteger,
-    testing::Values(IntegerCase{"EmptyGivesDefault", "", 77}, IntegerCase{"Decimal", "12", 12},
-                    IntegerCase{"Negative", "-1", -1}, IntegerCase{"Plus", "+7", 7},
-                    IntegerCase{"LeadingBlanks", "  9", 9}, IntegerCase{"Hexadecimal", "0x1F", 31},
-                    IntegerCase{"Octal", "0o17", 15}, IntegerCase{"Binary", "0b101", 5},
-                    IntegerCase{"StopsAtText", "12abc", 12}, IntegerCase{"Text", "abc", 0},
-                    IntegerCase{"WrapsAround", "99999999999", 1215752191},
-                    IntegerCase{"AllOnes", "4294967295", -1},
-                    IntegerCase{"OnlyTwentyNineCharacters", "00000000000000000000000000012345", 12},
-                    IntegerCase{"PrefixWithoutDigits", "0x", 0}),
+    testing::Values(
+        IntegerCase{"EmptyGivesDefault", u"", 77}, IntegerCase{"Decimal", u"12", 12},
+        IntegerCase{"Negative", u"-1", -1}, IntegerCase{"Plus", u"+7", 7},
+        IntegerCase{"LeadingBlanks", u"  9", 9},
+        IntegerCase{"LeadingControlCharacters", u"\x01\x1F 9", 9},
+        IntegerCase{"BlankAfterTheSign", u"- 9", 0}, IntegerCase{"Hexadecimal", u"0x1F", 31},
+        IntegerCase{"Octal", u"0o17", 15}, IntegerCase{"Binary", u"0b101", 5},
+        IntegerCase{"CapitalHexadecimalPrefix", u"0X1f", 0},
+        IntegerCase{"CapitalOctalPrefix", u"0O17", 0},
+        IntegerCase{"CapitalBinaryPrefix", u"0B11", 0}, IntegerCase{"StopsAtText", u"12abc", 12},
+        IntegerCase{"Text", u"abc", 0}, IntegerCase{"FullWidthDigit", u"\uFF11", 0},
+        IntegerCase{"WrapsAround", u"99999999999", 1215752191},
+        IntegerCase{"AllOnes", u"4294967295", -1},
+        IntegerCase{"OnlyTwentyNineCharacters", u"00000000000000000000000000012345", 12},
+        IntegerCase{"PrefixWithoutDigits", u"0x", 0}),
     RowName());
+
+class ProfileFiles : public testing::TestWithParam<ProfileCase>
+{};
+
+void ExpectAnswers(const PrivateProfile& profile, const std::vector<ProfileAnswer>& answers)
+{
+    for (const ProfileAnswer& answer : answers) {
+        SCOPED_TRACE(std::string(answer.section) + "/" + answer.key);
+        const std::string section = ProgramTextOf(answer.section);
+        const std::string key = ProgramTextOf(answer.key);
+        EXPECT_EQ(profile.GetString(section, key, kDefaultText),
+                  ProgramTextOf(answer.text.value_or(kDefaultText)));
+        EXPECT_EQ(profile.GetInt(section, key, kDefaultNumber), answer.number);
+    }
+}
+
+TEST_P(ProfileFiles, ReadAsWindowsReadsThem)
+{
+    ExpectAnswers(PrivateProfile("p.INI", FileBytes(GetParam().encoding, GetParam().text)),
+                  GetParam().answers);
+}
+
+TEST_P(ProfileFiles, SavedInTheirOwnEncodingAndLineEndsWithEveryOtherKeyKept)
+{
+    TempDir dir;
+    WriteFile(dir / "p.INI", FileBytes(GetParam().encoding, GetParam().text));
+    PrivateProfile profile(dir / "p.INI");
+    for (const ProfileWrite& write : ProfileWrites())
+        profile.WriteString(write.section, write.key, ProgramTextOf(write.text));
+    ASSERT_TRUE(profile.Save());
+    ExpectSavedInTheRowsEncodingAndLineEnds(GetParam(), ReadFile(dir / "p.INI"));
+    ExpectAnswers(PrivateProfile(dir / "p.INI"), AnswersAfterWrites(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AsOnWindows, ProfileFiles, testing::ValuesIn(ProfileCases()), RowName());
+
+INSTANTIATE_TEST_SUITE_P(InTheSystemsEncoding, ProfileFiles,
+                         testing::ValuesIn(SystemProfileCases()), RowName());
+
+TEST(PrivateProfile, UnicodeFileOfOddLengthKeepsItsLastByte)
+{
+    const std::string file = FileBytes(ProfileEncoding::utf16le, "[MAIN]\r\nINPUT=9") + "7";
+    PrivateProfile profile("p.INI", file);
+    EXPECT_EQ(profile.GetInt("MAIN", "INPUT", 0), 97);
+    profile.WriteInt("MAIN", "USE_KP", 1);
+    EXPECT_EQ(profile.Content(),
+              FileBytes(ProfileEncoding::utf16le, "[MAIN]\r\nINPUT=97\r\nUSE_KP=1\r\n"));
+}
+
+TEST(PrivateProfile, SavedUnicodeFileChangesOnlyInTheWrittenLine)
+{
+    const std::string before = "; Einstellungen\r\n"
+                               "\r\n"
+                               "[MAIN]\r\n"
+                               "   input =  alt   \r\n"
+                               "UNBEKANNT = bleibt\r\n"
+                               "\r\n"
+                               "[Ende]\r\n";
+    PrivateProfile profile("p.INI", FileBytes(ProfileEncoding::utf16le, before));
+    profile.WriteString("MAIN", "INPUT", ProgramTextOf("12,50 €"));
+    EXPECT_EQ(profile.Content(), FileBytes(ProfileEncoding::utf16le, "; Einstellungen\r\n"
+                                                                     "\r\n"
+                                                                     "[MAIN]\r\n"
+                                                                     "INPUT=12,50 €\r\n"
+                                                                     "UNBEKANNT = bleibt\r\n"
+                                                                     "\r\n"
+                                                                     "[Ende]\r\n"));
+}
 
 TEST(PrivateProfile, LookupRules)
 {
@@ -68,60 +144,38 @@ TEST(PrivateProfile, MissingOrUnreadableFileGivesDefaults)
     EXPECT_EQ(PrivateProfile(dir.Path()).GetString("MAIN", "X", "d"), "d");
 }
 
-TEST(PrivateProfile, TextsAreCutAt4095BytesOnACharacterBoundary)
+// The quotes of a value are discarded before it is cut to the buffer (Wine cuts one character
+// more here, see the reference test).
+TEST(PrivateProfile, QuotedValueThatJustFillsTheBufferComesBackWhole)
 {
-    TempDir dir;
-    WriteFile(dir / "p.INI", "[A]\nLONG=" + std::string(5000, 'a') +
-                                 "\nUTF8=" + std::string(4094, 'b') + "\xC3\xA9" + "\n");
-    const PrivateProfile profile(dir / "p.INI");
-    EXPECT_EQ(profile.GetString("A", "LONG", ""), std::string(4095, 'a'));
-    EXPECT_EQ(profile.GetString("A", "UTF8", ""), std::string(4094, 'b'));
+    const PrivateProfile profile("p.INI", "[MAIN]\nINPUT=\"" + std::string(4095, 'c') +
+                                              "\"\nUSE_KP=\"" + std::string(27, '0') + "12\"\n");
+    EXPECT_EQ(profile.GetString("MAIN", "INPUT", ""), std::string(4095, 'c'));
+    EXPECT_EQ(profile.GetInt("MAIN", "USE_KP", 0), 12);
 }
 
-struct RoundTripCase
-{
-    const char* name;
-    std::string written;
-    std::string read;
-};
-PRINT_ROW_AS_NAME(RoundTripCase)
-
-class ProfileRoundTrip : public testing::TestWithParam<RoundTripCase>
+class ProfileRoundTrip : public testing::TestWithParam<StoredValue>
 {};
 
+// Into a new file and into a Unicode one.
 TEST_P(ProfileRoundTrip, ValueReadsBackAsWritten)
 {
-    TempDir dir;
-    PrivateProfile profile(dir / "p.INI");
-    profile.WriteString("MAIN", "INPUT", GetParam().written);
-    profile.WriteInt("MAIN", "AFTER", 1);
-    ASSERT_TRUE(profile.Save());
-    const PrivateProfile reread(dir / "p.INI");
-    EXPECT_EQ(reread.GetString("MAIN", "INPUT", "default"), GetParam().read);
-    EXPECT_EQ(reread.GetInt("MAIN", "AFTER", 0), 1);
-    EXPECT_EQ(reread.GetInt("MAIN", "CURRENCY_IN", 2), 2);
+    for (const std::string& file : {std::string(), std::string("\xFF\xFE")}) {
+        SCOPED_TRACE(file.empty() ? "new file" : "Unicode file");
+        TempDir dir;
+        WriteFile(dir / "p.INI", file);
+        PrivateProfile profile(dir / "p.INI");
+        profile.WriteString("MAIN", "INPUT", ProgramTextOf(GetParam().written));
+        profile.WriteInt("MAIN", "AFTER", 1);
+        ASSERT_TRUE(profile.Save());
+        const PrivateProfile reread(dir / "p.INI");
+        EXPECT_EQ(reread.GetString("MAIN", "INPUT", "default"), ProgramTextOf(GetParam().read));
+        EXPECT_EQ(reread.GetInt("MAIN", "AFTER", 0), 1);
+        EXPECT_EQ(reread.GetInt("MAIN", "CURRENCY_IN", 2), 2);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ProfileRoundTrip,
-    testing::Values(RoundTripCase{"Plain", "1.234,5", "1.234,5"}, RoundTripCase{"Empty", "", ""},
-                    RoundTripCase{"LeadingBlank", " 12", " 12"},
-                    RoundTripCase{"TrailingBlanks", "12  ", "12  "},
-                    RoundTripCase{"DoubleQuoted", "\"5\"", "\"5\""},
-                    RoundTripCase{"SingleQuoted", "'5'", "'5'"},
-                    RoundTripCase{"OneQuote", "\"5", "\"5"},
-                    RoundTripCase{"EqualsSign", "a=b", "a=b"},
-                    RoundTripCase{"LooksLikeSection", "[EVIL]", "[EVIL]"},
-                    RoundTripCase{"Umlaut", "zwölf", "zwölf"},
-                    // A line break would end the entry and could plant other keys.
-                    RoundTripCase{"LineBreaks", "1\nCURRENCY_IN=7\r\n[EVIL]",
-                                  "1 CURRENCY_IN=7  [EVIL]"},
-                    RoundTripCase{"Nul",
-                                  std::string("1\0"
-                                              "2",
-                                              3),
-                                  "1 2"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Values, ProfileRoundTrip, testing::ValuesIn(StoredValues()), RowName());
 
 TEST(PrivateProfile, WritingKeepsTheRestOfTheFile)
 {
@@ -157,13 +211,21 @@ TEST(PrivateProfile, WritingKeepsTheRestOfTheFile)
                                        "CURRENCY_IN=-1\n");
 }
 
-TEST(PrivateProfile, SaveCreatesTheDirectory)
+TEST(PrivateProfile, NewSectionGoesBeforeTheClosingEndOfFileMark)
+{
+    PrivateProfile profile("p.INI", "[MAIN]\r\nINPUT=1\r\n\x1A");
+    profile.WriteInt("NEW", "K", 2);
+    EXPECT_EQ(profile.Content(), "[MAIN]\r\nINPUT=1\r\n\r\n[NEW]\r\nK=2\r\n\x1A\r\n");
+}
+
+TEST(PrivateProfile, SaveCreatesTheDirectoryAndANewFileHasTheSystemsLineEnds)
 {
     TempDir dir;
     PrivateProfile profile(dir / "config/deeper/p.INI");
     profile.WriteInt("MAIN", "USE_KP", 0);
     ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(ReadFile(dir / "config/deeper/p.INI"), "[MAIN]\nUSE_KP=0\n");
+    EXPECT_EQ(ReadFile(dir / "config/deeper/p.INI"),
+              std::string("[MAIN]") + kSystemLineEnd + "USE_KP=0" + kSystemLineEnd);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The remembered settings in the profile: first-run defaults, the exact stored form, and
 // defensive reading of hand-edited or damaged files.
 #include "privateprofile.h"
+#include "profilecases.h"
 #include "rememberedsettings.h"
 #include "tempdir.h"
 
@@ -28,8 +29,10 @@ TEST(RememberedSettings, StoredExactlyAndReadBack)
     PrivateProfile profile(dir / "dornavel.INI");
     WriteRememberedSettings(profile, {9, 11, "1.234,5", 1});
     ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(ReadFile(dir / "dornavel.INI"),
-              "[MAIN]\nINPUT=1.234,5\nCURRENCY_IN=9\nCURRENCY_OUT=11\nUSE_KP=1\n");
+    const std::string end = kSystemLineEnd;
+    EXPECT_EQ(ReadFile(dir / "dornavel.INI"), "[MAIN]" + end + "INPUT=1.234,5" + end +
+                                                  "CURRENCY_IN=9" + end + "CURRENCY_OUT=11" + end +
+                                                  "USE_KP=1" + end);
     ExpectSettings(ReadRememberedSettings(PrivateProfile(dir / "dornavel.INI")),
                    {9, 11, "1.234,5", 1});
 }
