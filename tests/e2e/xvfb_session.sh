@@ -94,7 +94,7 @@ start_client() {
 }
 
 keys() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 40 "$1"; }
+type_text() { xdotool type --delay 60 "$1"; }
 pointer_to() { xdotool mousemove "$1" "$2"; }
 # Buttons as xdotool numbers them.
 x_button() { case ${1:-left} in left) echo 1 ;; middle) echo 2 ;; right) echo 3 ;; esac; }
