@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
@@ -536,6 +537,10 @@ protected:
         m_dlg.Create();
         m_dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+        // On a real display the real pointer leaves the window first: its entry, reported late,
+        // would otherwise come between the test's own moves.
+        QCursor::setPos(m_dlg.frameGeometry().bottomRight() + QPoint(20, 20));
+        QTest::qWait(200);
     }
     void Click(QPoint at) { QTest::mouseClick(m_dlg.windowHandle(), Qt::LeftButton, {}, at); }
     Qt::CursorShape ShownCursorAt(QPoint at)

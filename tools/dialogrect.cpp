@@ -6,6 +6,7 @@
 // the whole window.
 // Usage: dialogrect CONTROL...   (QT_QPA_PLATFORM=offscreen: no window is shown)
 #include "briskodlg.h"
+#include "jpegwriter.h"
 #include "profilelocation.h"
 #include "programdir.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const ProgramDir programDir;
+    // A start-up picture, so that the dialog starts without a complaint of the picture loader.
+    WriteFile(programDir / "berechnung13.dat", EncodeJpeg(JpegColor::Grey, 1, 1, {0}));
     OverrideProfileFilePath(programDir / "dornavel.INI");
     CBriskoDlg dialog;
     dialog.Create();

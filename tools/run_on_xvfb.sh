@@ -15,21 +15,19 @@ screengrab="$build/tools/screengrab"
 
 start_xvfb
 start_converter "$program"
-xdotool windowfocus --sync "$window_id"
-sleep 0.3
-xdotool type --delay 40 100
+type_text 100
 # Template tab order: amount, input currency, result, output currency.
-amount=$(focused_text) || fail "could not read the amount field"
-xdotool key Tab
-input=$(focused_text) || fail "could not read the input currency"
-xdotool key Tab
-result=$(focused_text) || fail "could not read the result field"
-xdotool key Tab
-output=$(focused_text) || fail "could not read the output currency"
+amount=$(focused_text)
+keys Tab
+input=$(focused_text)
+keys Tab
+result=$(focused_text)
+keys Tab
+output=$(focused_text)
 [ -n "$result" ] || fail "the result field is empty"
 
 "$screengrab" "$picture" "$window_id" || fail "no screenshot of the window"
-xdotool key Escape
+keys Escape
 wait_for_exit
 
 # The lists show "DEM (Deutsche Mark)": the code is the first word.

@@ -18,13 +18,12 @@ shoot() {
     local picture=$1
     shift
     start_elsewhere Euro-Umrechnung 60 "$@"
-    xdotool windowfocus --sync "$window_id"
-    sleep 0.5
-    xdotool type --delay 40 "1234,56"
-    xdotool key --delay 40 Tab Tab
+    sleep 0.2
+    type_text "1234,56"
+    keys Tab Tab
     sleep 1
     "$build/tools/screengrab" "$picture" "$window_id"
-    xdotool key Escape
+    keys Escape
     wait_for_exit
     echo "wrote $picture"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs any missing packages, builds everything and runs every test.
+# Installs any missing packages, builds everything and runs every test: in the dev build also
+# the system tests, which install the Debian package on this machine (they need root).
 # Usage: tools/test.sh [dev|asan|windows]
 #   asan:    the AddressSanitizer + UndefinedBehaviorSanitizer build
 #   windows: the 64-bit Windows build, its libraries first built by tools/windows/build-deps.sh,
@@ -24,4 +25,5 @@ if [ "$preset" = windows ]; then
         ctest --preset windows -j"$(nproc)"; status=$?; wineserver -k; exit $status'
 else
     ctest --preset "$preset" -j"$(nproc)"
+    [ "$preset" = dev ] && ctest --preset system
 fi

@@ -4,42 +4,36 @@
 # click on the banner reaches the desktop's URL opener with that entry's address, a "www." one
 # with the web scheme. The tip on show while the pointer rests on the banner takes the entry's
 # text at once, on one line, its markup shown as written.
-# Usage: banner_e2e.sh DORNAVEL SCREENGRAB PIXELCOUNT GREYJPEG
+# Usage: banner_e2e.sh x11 BUILD_DIR
 set -u
-binary=$1
-screengrab=$2
-pixelcount=$3
-greyjpeg=$4
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
 program_dir="$work_dir/program"
 mkdir -p "$program_dir"
-cp "$binary" "$program_dir/dornavel"
+cp "$build/app/dornavel" "$program_dir/dornavel"
 start_up=303030
 entry=b0b0b0
-"$greyjpeg" "$program_dir/berechnung1.dat" 8 8 0
-"$greyjpeg" "$program_dir/berechnung13.dat" 79 550 $((16#30))
-"$greyjpeg" "$program_dir/eintrag.jpg" 40 200 $((16#b0))
+probe greyjpeg "$program_dir/berechnung1.dat" 8 8 0
+probe greyjpeg "$program_dir/berechnung13.dat" 79 550 $((16#30))
+probe greyjpeg "$program_dir/eintrag.jpg" 40 200 $((16#b0))
 tip='<h1>Kaffeer\xc3\xb6sterei Morgenrot</h1> \xe2\x80\x93 frisch ger\xc3\xb6stet, <b>x</b>!'
 printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" \
     >"$program_dir/banner1.txt"
 
 record_openings
 
-# The picture fills exactly the 79 x 550 client area of the banner, which stands at 7, 36 dialog
-# units from the dialog's corner with an outer size of 83 x 554 pixels.
-banner_pixels=$((79 * 550))
-pixels_of() {
-    "$screengrab" "$work_dir/shot.png" "$window_id" || fail "no screenshot"
-    "$pixelcount" "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) 91 562
-}
-
-start_xvfb
+start_display
 start_converter "$program_dir/dornavel"
-xdotool windowfocus --sync "$window_id"
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
-banner_left=$((7 * WIDTH / 333))
-banner_top=$((36 * HEIGHT / 385))
+# The picture fills exactly the client area of the banner, inside its two-pixel edge: around the
+# banner, the count shows whether it spills over.
+read -r banner_left banner_top banner_width banner_height <<<"$(control_rect 1008)"
+banner_pixels=$(((banner_width - 4) * (banner_height - 4)))
+pixels_of() {
+    screenshot "$work_dir/shot.png"
+    probe pixelcount "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) \
+        $((banner_width + 8)) $((banner_height + 8))
+}
 
 shown=$(pixels_of $start_up)
 [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
@@ -54,7 +48,7 @@ tips() {
         echo "$WIDTH $HEIGHT"
     done
 }
-xdotool mousemove --window "$window_id" $((banner_left + 41)) $((banner_top + 277))
+pointer_to $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
 first_tip=
 for _ in $(seq 50); do
     first_tip=$(tips)
@@ -76,7 +70,7 @@ read -r entry_width entry_height <<<"$entry_tip"
     fail "the entry's tip is $entry_height pixels high, the one-line start-up tip $first_height"
 [ "$entry_width" -gt $((2 * first_width)) ] ||
     fail "the entry's tip is $entry_width pixels wide: not its whole text with the tags"
-xdotool mousemove --window "$window_id" $((WIDTH - 10)) $((HEIGHT - 10))
+pointer_to $((X + WIDTH - 10)) $((Y + HEIGHT - 10))
 sleep 0.5
 
 rotated=0
@@ -87,17 +81,13 @@ for _ in $(seq 80); do
 done
 [ "$rotated" = "$banner_pixels" ] || fail "no rotation to the entry's picture ($rotated pixels)"
 
-xdotool mousemove --window "$window_id" $((banner_left + 41)) $((banner_top + 277))
+pointer_to $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
 sleep 0.3
-xdotool click 1
-for _ in $(seq 50); do
-    [ -s "$opened" ] && break
-    sleep 0.1
-done
-[ "$(cat "$opened" 2>/dev/null)" = "http://www.eintrag.example/" ] ||
-    fail "the opener got '$(cat "$opened" 2>/dev/null)': $(cat "$work_dir/app.log")"
+pointer_click left
+[ "$(wait_for_opening)" = "http://www.eintrag.example/" ] ||
+    fail "the opener got '$(cat "$opened")': $(cat "$work_dir/app.err")"
 
-xdotool key Escape
+keys Escape
 wait_for_exit
 echo "PASS: start-up picture and the entry's picture each covered $banner_pixels pixels;" \
     "the tip went from $first_tip to $entry_tip (width height) on show; a click opened $(cat "$opened")"

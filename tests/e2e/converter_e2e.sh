@@ -8,15 +8,6 @@ set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 
-# The amount field's text and the result's, starting in the amount field (tab order: amount,
-# input currency, result).
-amount_and_result() {
-    local amount
-    amount=$(focused_text)
-    keys Tab Tab
-    echo "$amount $(focused_text)"
-}
-
 start_display
 start_converter "$build/app/dornavel"
 if [ "$display_kind" = wayland ]; then

@@ -3,17 +3,13 @@
 # task-bar entry of its own) whose icon has every size of the program's, the larger ones the
 # drawings of the desktop's icon theme; the About box opened with Alt+Space and "o" is transient
 # for it, and inside the lower group box the dialog's own colour runs up to and behind link 2001.
-# Usage: dialog_e2e.sh DORNAVEL SCREENGRAB PIXELCOLOUR
+# Usage: dialog_e2e.sh x11 BUILD_DIR
 set -u
-binary=$1
-screengrab=$2
-pixelcolour=$3
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-start_xvfb
-start_converter "$binary"
-xdotool windowfocus --sync "$window_id"
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
+start_display
+start_converter "$build/app/dornavel"
 
 type=$(xprop -id "$window_id" _NET_WM_WINDOW_TYPE)
 [ "$type" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL" ] || fail "window type: $type"
@@ -47,30 +43,30 @@ for size in 48 64 128 256; do
         fail "the window's $size-pixel icon is not the theme's drawing"
 done
 
-# Pixels in dialog units (the dialog is 333 x 385 of them): a blank place inside the lower group
-# box, the right end of link 2001 past its text, and a blank place outside every group box.
-at() { echo "$(($1 * WIDTH / 333)) $(($2 * HEIGHT / 385))"; }
-"$screengrab" "$work_dir/dialog.png" "$window_id" || fail "no screenshot"
-# shellcheck disable=SC2046
-inside=$("$pixelcolour" "$work_dir/dialog.png" $(at 73 330))
-# shellcheck disable=SC2046
-link_end=$("$pixelcolour" "$work_dir/dialog.png" $(($(at 262 0 | cut -d' ' -f1) - 3)) $(at 0 327 | cut -d' ' -f2))
-# shellcheck disable=SC2046
-outside=$("$pixelcolour" "$work_dir/dialog.png" $(at 300 20))
+# Three places of the screen: a blank place inside the lower group box, left of its text "Lumtrax
+# Gmbh,"; the right end of link 2001 past its text; and a blank place outside every group box,
+# right of link 1000.
+read -r maker_x maker_y _ maker_height <<<"$(control_rect 'Lumtrax Gmbh,')"
+read -r link_x link_y link_width link_height <<<"$(control_rect 2001)"
+read -r home_x home_y home_width home_height <<<"$(control_rect 1000)"
+screenshot "$work_dir/dialog.png"
+inside=$(probe pixelcolour "$work_dir/dialog.png" $((maker_x - 80)) $((maker_y + maker_height / 2)))
+link_end=$(probe pixelcolour "$work_dir/dialog.png" $((link_x + link_width - 3)) $((link_y + link_height / 2)))
+outside=$(probe pixelcolour "$work_dir/dialog.png" $((home_x + home_width + 40)) $((home_y + home_height / 2)))
 [ "$inside" = "$outside" ] || fail "the group box is filled: $inside inside, $outside outside"
 [ "$link_end" = "$outside" ] || fail "link 2001 stands on $link_end, the dialog is $outside"
 
-xdotool key alt+space
+keys alt+space
 sleep 0.3
-xdotool key o
+keys o
 about_id=$(wait_for_window 'Info über Dornavel' 10)
 [ -n "$about_id" ] || fail "Alt+Space, o opened no About box: $(cat "$work_dir/app.log")"
 about_for=$(xprop -id "$about_id" WM_TRANSIENT_FOR)
 [ "$about_for" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window_id")" ] ||
     fail "the About box is $about_for"
-xdotool key Escape
+keys Escape
 sleep 0.3
-xdotool key Escape
+keys Escape
 wait_for_exit
 echo "PASS: normal top-level window with the program's icons, About box transient for it," \
     "dialog colour $outside behind link 2001"

@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
-# End to end: the real window at a scale factor of 2 under Xvfb is the window at scale 1 at
-# twice the size, and its banner picture is resampled smoothly: interpolation adds colours
+# End to end: the real window at a scale factor of 2 (QT_SCALE_FACTOR) is the window at scale 1
+# at twice the size, and its banner picture is resampled smoothly: interpolation adds colours
 # that a picture of repeated pixels would not have.
-# Usage: hidpi_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
+# Usage: hidpi_e2e.sh x11 BUILD_DIR
 set -u
-. "$(dirname "$0")/installed_program.sh" "$@"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
 # Room for the window at twice its size.
 xvfb_screen=2048x1536x24
-start_xvfb
+start_display
 
 # Starts the converter at the scale factor $1; sets width, height and colours.
 measure() {
-    QT_SCALE_FACTOR=$1 start_converter "$build/app/dornavel"
-    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    export QT_SCALE_FACTOR=$1
+    start_converter "$build/app/dornavel"
     width=$WIDTH
     height=$HEIGHT
-    colours=$(banner_colours "$window_id" "$1")
-    xdotool windowfocus --sync "$window_id"
-    xdotool key Escape
+    colours=$(banner_colours)
+    keys Escape
     wait_for_exit
+    unset QT_SCALE_FACTOR
 }
 
 measure 1

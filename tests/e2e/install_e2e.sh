@@ -4,9 +4,11 @@
 # share/man, the binary and its banner files share lib/dornavel/, and the link bin/dornavel
 # started from another working directory shows the window with its banner; without
 # berechnung1.dat it shows the message.
-# Usage: install_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT
+# Usage: install_e2e.sh x11 BUILD_DIR
 set -u
-. "$(dirname "$0")/installed_program.sh" "$@"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
+. "$(dirname "$0")/installed_program.sh"
 
 app_id=example.lumtrax.Dornavel
 prefix="$work_dir/prefix"
@@ -41,7 +43,7 @@ metainfo_report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
 ! grep -E '^[WE]:' <<<"$metainfo_report" || fail "metainfo: $metainfo_report"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
 
-start_xvfb
+start_display
 check_installed_program "$prefix/bin/dornavel"
 rm "$prefix/lib/dornavel/berechnung1.dat"
 check_installation_message "$prefix/bin/dornavel"

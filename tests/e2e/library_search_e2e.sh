@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: the program loads its shared libraries from the system only. Started from a folder
 # that holds a broken file in the name of every library it needs, it still answers --version.
-# Usage: library_search_e2e.sh PROGRAM
+# Usage: library_search_e2e.sh x11 BUILD_DIR
 set -u
-program=$(realpath "$1")
-. "$(dirname "$0")/xvfb_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
+program=$(realpath "$build/app/dornavel")
 
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf lists no libraries for $program"

@@ -5,11 +5,11 @@
 # changelog; the banner files are configuration files in /etc/dornavel that the program
 # directory links to. It depends on the package of every shared library the binary links and
 # on the toolkit's window-system plugins, and its binary passes hardening-check.
-# Usage: package_e2e.sh BUILD_DIR
+# Usage: package_e2e.sh x11 BUILD_DIR
 set -u
-build=$1
-. "$(dirname "$0")/xvfb_session.sh"
-. "$(dirname "$0")/debian_package.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
+deb=$(make_package DEB 'dornavel_*_amd64.deb')
 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb -c failed"
 has() { grep -q " $1\$" <<<"$contents" || fail "the package lacks $1"; }

@@ -5,12 +5,12 @@
 # it shows its window, whose class is the entry's StartupWMClass. The banner files are the
 # administrator's: an edited list and an added picture survive reinstalling and removing, the
 # picture rotates in, and an upgrade asks before it replaces the list. Purged, nothing is left.
-# Usage: package_install_e2e.sh BUILD_DIR SCREENGRAB COLOURCOUNT PIXELCOUNT GREYJPEG
+# Usage: package_install_e2e.sh x11 BUILD_DIR
 set -u
-pixelcount=$4
-greyjpeg=$5
-. "$(dirname "$0")/installed_program.sh" "$@"
-. "$(dirname "$0")/debian_package.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
+. "$(dirname "$0")/installed_program.sh"
+deb=$(make_package DEB 'dornavel_*_amd64.deb')
 
 export LC_ALL=C DEBIAN_FRONTEND=noninteractive
 config=/etc/dornavel
@@ -30,7 +30,7 @@ remove_package() {
     apt-get -y -o DPkg::Lock::Timeout=300 purge dornavel </dev/null >/dev/null 2>&1
 }
 trap 'remove_package; cleanup' EXIT
-chmod 755 "$work_dir" "$work_dir/package"
+chmod 755 "$work_dir/packages"
 
 apt install "$deb" || apt_fail "apt-get install failed"
 grep -q ' 1 newly installed' "$work_dir/apt.log" ||
@@ -38,7 +38,7 @@ grep -q ' 1 newly installed' "$work_dir/apt.log" ||
 version=$(dpkg-query -W -f='${Version}' dornavel)
 
 # The command line, with and without a display.
-start_xvfb
+start_display
 for display in "$DISPLAY" ""; do
     help=$(DISPLAY=$display dornavel --help) || fail "--help failed (DISPLAY='$display')"
     grep -q -- '--version' <<<"$help" && grep -q "$XDG_CONFIG_HOME/dornavel.INI" <<<"$help" ||
@@ -60,7 +60,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop_file" | sed 's/ %[fFuUik]//g')
 check_installed_program "$exec_line"
 
 # The administrator's list names their own picture; both survive a reinstallation.
-"$greyjpeg" "$own_picture" 79 550 $((16#b0)) || fail "no picture written to $own_picture"
+probe greyjpeg "$own_picture" 79 550 $((16#b0)) || fail "no picture written to $own_picture"
 printf 'Eigene Banner\nEigenes;bilder/eigenes.jpg;http://www.eigenes.example/;4000;x;Eigenes;y\n' \
     >"$config/banner1.txt"
 cp "$config/banner1.txt" "$work_dir/edited.txt"
@@ -76,18 +76,19 @@ wm_class=$(xprop -id "$window_id" WM_CLASS | sed 's/.*= //')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$startup_class" ] && grep -q "\"$startup_class\"\$" <<<"$wm_class" ||
     fail "window class $wm_class does not match StartupWMClass '$startup_class'"
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
+# The picture fills the banner inside its two-pixel edge, and nothing around it.
+read -r banner_x banner_y banner_width banner_height <<<"$(control_rect 1008)"
+picture_pixels=$(((banner_width - 4) * (banner_height - 4)))
 rotated=0
 for _ in $(seq 80); do
-    "$screengrab" "$work_dir/shot.png" "$window_id" || fail "no screenshot"
-    rotated=$("$pixelcount" "$work_dir/shot.png" b0b0b0 $((7 * WIDTH / 333 - 4)) \
-        $((36 * HEIGHT / 385 - 4)) 91 562)
-    [ "$rotated" = $((79 * 550)) ] && break
+    screenshot "$work_dir/shot.png"
+    rotated=$(probe pixelcount "$work_dir/shot.png" b0b0b0 $((banner_x - 4)) $((banner_y - 4)) \
+        $((banner_width + 8)) $((banner_height + 8)))
+    [ "$rotated" = "$picture_pixels" ] && break
     sleep 0.1
 done
-[ "$rotated" = $((79 * 550)) ] || fail "the own picture did not rotate in ($rotated pixels)"
-xdotool windowfocus --sync "$window_id"
-xdotool key Escape
+[ "$rotated" = "$picture_pixels" ] || fail "the own picture did not rotate in ($rotated pixels)"
+keys Escape
 wait_for_exit
 
 # Removed, the program directory goes without a warning and the administrator's files stay.

@@ -3,12 +3,11 @@
 # nor WAYLAND_DISPLAY set it prints the conversion read from the window and the screenshot's path,
 # leaves a PNG picture of the window there and exits 0; without a built program it exits non-zero
 # and says why.
-# Usage: run_without_display_e2e.sh BUILD_DIR COLOURCOUNT
+# Usage: run_without_display_e2e.sh x11 BUILD_DIR
 set -u
-build=$1
-colourcount=$2
+build=$2
 script="$(dirname "$0")/../../tools/run_on_xvfb.sh"
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/display_session.sh" "$1"
 
 picture="$work_dir/window.png"
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$script" "$build" "$picture" 2>&1) ||
@@ -20,7 +19,7 @@ size=$(file -b "$picture") || fail "no picture at $picture"
 [[ $size =~ ^PNG\ image\ data,\ ([0-9]+)\ x\ ([0-9]+), ]] || fail "not a PNG picture: $size"
 width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
 [ "$width" -ge 333 ] && [ "$height" -ge 385 ] || fail "the picture is only $width x $height"
-colours=$(QT_QPA_PLATFORM=offscreen "$colourcount" "$picture" 0 0 "$width" "$height")
+colours=$(probe colourcount "$picture" 0 0 "$width" "$height")
 [ "$colours" -gt 1000 ] || fail "the picture shows only $colours colours, no banner"
 
 mkdir "$work_dir/empty"

@@ -9,7 +9,6 @@ build=$2
 wayland_output=2048x1536
 wayland_scale=2
 . "$(dirname "$0")/display_session.sh" "$1"
-scale=2
 
 start_display
 start_converter "$build/app/dornavel"
@@ -28,11 +27,11 @@ failures=
 while IFS='|' read -r control text right; do
     read -r x y width height <<<"$(control_rect "$control")"
     # Inside the control's frame.
-    area="$(((x + 3) * scale)) $(((y + 3) * scale)) $(((width - 6 - right) * scale)) $(((height - 6) * scale))"
-    # shellcheck disable=SC2086
-    ink=$(probe inkpixels "$work_dir/window.png" $area)
+    # shellcheck disable=SC2046
+    ink=$(probe inkpixels "$work_dir/window.png" $(in_screenshot $((x + 3)) $((y + 3)) \
+        $((width - 6 - right)) $((height - 6))))
     characters=$(printf '%s' "${text// /}" | wc -m)
-    least=$((5 * characters * scale * scale))
+    least=$((5 * characters * screenshot_scale * screenshot_scale))
     echo "$control \"$text\": $ink ink pixels (at least $least)"
     [ "$ink" -ge "$least" ] || failures="$failures $control"
 done <<'CONTROLS'

@@ -64,22 +64,63 @@ wait_for_opening() {
 }
 
 # Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off
-# the display, as the session's own user.
+# the display, as the session's own user, at the toolkit's own scale.
 probe() {
     local name=$1
     shift
-    QT_QPA_PLATFORM=offscreen "$build/tools/$name" "$@"
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$build/tools/$name" "$@"
 }
 
-# Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT" in logical
-# pixels: $1 is a control's id, or the text of a static text or a group box's caption. The
-# window's place is X and Y, as start_converter sets them.
+# Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
+# pixels the pointer moves by: $1 is a control's id, the text of a static text or a group box's
+# caption, or "window". The window's place is X and Y, as start_converter sets them; a program
+# started with QT_SCALE_FACTOR has its layout at that scale.
 control_rect() {
-    local rect left top width height
+    local rect left top width height scale=${QT_SCALE_FACTOR:-1}
     rect=$(probe dialogrect "$1" 2>"$work_dir/dialogrect.err") ||
         fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
     read -r left top width height <<<"$rect"
-    echo "$((X + left)) $((Y + top)) $width $height"
+    echo "$((X + left * scale)) $((Y + top * scale)) $((width * scale)) $((height * scale))"
+}
+
+# The area "X Y WIDTH HEIGHT" of the screen in a screenshot's pixels, which are finer than the
+# pointer's on a scaled output (screenshot_scale).
+in_screenshot() {
+    local scale=${screenshot_scale:-1} left top width height
+    read -r left top width height <<<"$*"
+    echo "$((left * scale)) $((top * scale)) $((width * scale)) $((height * scale))"
+}
+
+# The distinct colours that the banner's picture shows now, inside its edge: a picture shows far
+# more than a plain area with a few words.
+banner_colours() {
+    local left top width height inset=$((4 * ${QT_SCALE_FACTOR:-1}))
+    read -r left top width height <<<"$(control_rect 1008)"
+    screenshot "$work_dir/banner.png"
+    # shellcheck disable=SC2046
+    probe colourcount "$work_dir/banner.png" $(in_screenshot $((left + inset)) $((top + inset)) \
+        $((width - 2 * inset)) $((height - 2 * inset)))
+}
+
+# The amount field's text and the result's, starting in the amount field (tab order: amount,
+# input currency, result).
+amount_and_result() {
+    local amount
+    amount=$(focused_text)
+    keys Tab Tab
+    echo "$amount $(focused_text)"
+}
+
+# Makes the package of cpack generator $1 from the build and prints its path; exactly one file
+# named like $2 (a pattern) must come out.
+make_package() {
+    local made
+    cpack -G "$1" --config "$build/CPackConfig.cmake" -B "$work_dir/packages" >"$work_dir/cpack.log" 2>&1 ||
+        fail "cpack -G $1 failed: $(cat "$work_dir/cpack.log")"
+    # shellcheck disable=SC2206
+    made=("$work_dir"/packages/$2)
+    [ ${#made[@]} = 1 ] && [ -f "${made[0]}" ] || fail "cpack -G $1 made $(ls "$work_dir/packages")"
+    echo "${made[0]}"
 }
 
 # The middle of control $1 on the screen, "X Y".

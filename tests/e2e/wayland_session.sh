@@ -11,6 +11,7 @@ unset DISPLAY
 wayland_output=${wayland_output:-1024x768}
 wayland_scale=${wayland_scale:-1}
 wayland_config=${wayland_config:-}
+screenshot_scale=$wayland_scale
 
 # The compositor, its clients and their files: of the user nobody when the session is root's.
 wayland_user=
@@ -175,7 +176,7 @@ wheel() { pointer_command wheel "$1"; }
 
 # The clipboard's text.
 clipboard_text() {
-    as_user timeout 5 wl-paste --no-newline
+    as_user timeout 5 wl-paste --no-newline || fail "the clipboard could not be read"
 }
 
 # The text of the focused field, through the clipboard.

@@ -3,19 +3,19 @@
 # Windows code page (Cyrillic, Greek, Turkish, Chinese) and into a folder deeper than 260
 # characters. From each, the program finds its files beside itself: the converter window (not the
 # installation message) with the start-up picture in its banner, and 100 gives 51,13.
-# Usage: windows_folders_e2e.sh BUILD_DIR
+# Usage: windows_folders_e2e.sh wine BUILD_DIR
 set -u
-build=$1
-. "$(dirname "$0")/wine_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-unpacked=$(unpack_zip) || exit 1
+unpacked=$(unpack_zip)
 
 deep="$work_dir/Tief"
 while [ "${#deep}" -le 300 ]; do
     deep="$deep/Ein Ordner mit einem langen Namen"
 done
 
-start_wine
+start_display
 for folder in "$work_dir/Валюта" "$work_dir/Νόμισμα" "$work_dir/Döviz çeviriği" \
     "$work_dir/货币换算" "$deep"; do
     mkdir -p "$(dirname "$folder")"
@@ -23,14 +23,11 @@ for folder in "$work_dir/Валюта" "$work_dir/Νόμισμα" "$work_dir/Dö
     start_windows_program "$folder/dornavel.exe" Euro-Umrechnung
     colours=$(banner_colours)
     [ "$colours" -gt 1000 ] || fail "from $folder the banner shows only $colours colours"
-    xdotool windowfocus --sync "$window_id"
-    sleep 0.5
-    xdotool key --delay 60 ctrl+a
-    xdotool type --delay 60 100
-    xdotool key --delay 60 Tab Tab
-    result=$(focused_text)
-    [ "$result" = "51,13" ] || fail "from $folder 100 DEM gave '$result'"
-    xdotool key Escape
+    keys ctrl+a
+    type_text 100
+    shown=$(amount_and_result)
+    [ "$shown" = "100 51,13" ] || fail "from $folder 100 DEM gave '$shown'"
+    keys Escape
     wait_for_exit
     echo "from $folder (${#folder} characters): banner of $colours colours, 51,13"
 done

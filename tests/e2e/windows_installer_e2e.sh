@@ -2,14 +2,14 @@
 # End to end on Windows (Wine on Xvfb): the installer runs silently into Program Files with a
 # Start-menu entry; the installed program starts and keeps its settings; the silent uninstaller
 # leaves nothing in Program Files and the user's dornavel.INI where it was.
-# Usage: windows_installer_e2e.sh BUILD_DIR
+# Usage: windows_installer_e2e.sh wine BUILD_DIR
 set -u
-build=$1
-. "$(dirname "$0")/wine_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-installer=$(make_package NSIS Dornavel-1.0-setup.exe) || exit 1
+installer=$(make_package NSIS Dornavel-1.0-setup.exe)
 
-start_wine
+start_display
 wine "$installer" /S >"$work_dir/setup.log" 2>&1 || fail "the installer failed: $(cat "$work_dir/setup.log")"
 wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Dornavel"
@@ -22,10 +22,8 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Dornavel/Dorna
 [ -n "$shortcut" ] || fail "no Start-menu entry Dornavel"
 
 start_windows_program "$installed/dornavel.exe" Euro-Umrechnung
-xdotool windowfocus --sync "$window_id"
-sleep 0.5
-xdotool type --delay 60 100
-xdotool key Escape
+type_text 100
+keys Escape
 wait_for_exit
 profile="$appdata/dornavel.INI"
 tr -d '\r' <"$profile" 2>/dev/null | grep -qx INPUT=100 || fail "the installed program kept no settings"

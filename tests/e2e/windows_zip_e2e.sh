@@ -5,21 +5,12 @@
 # %APPDATA%\dornavel.INI and the next start shows them again; a click on the banner hands its
 # address to the shell; without berechnung1.dat the installation message comes once and the
 # program ends.
-# Usage: windows_zip_e2e.sh BUILD_DIR
+# Usage: windows_zip_e2e.sh wine BUILD_DIR
 set -u
-build=$1
-. "$(dirname "$0")/wine_session.sh"
+build=$2
+. "$(dirname "$0")/display_session.sh" "$1"
 
-# The amount field's text and the result's, starting in the amount field (tab order: amount,
-# input currency, result).
-amount_and_result() {
-    local amount
-    amount=$(focused_text)
-    xdotool key --delay 60 Tab Tab
-    echo "$amount $(focused_text)"
-}
-
-unpacked=$(unpack_zip) || exit 1
+unpacked=$(unpack_zip)
 program_dir="$work_dir/Programme/Währung"
 mkdir -p "$(dirname "$program_dir")"
 mv "$unpacked" "$program_dir" || fail "the zip holds $(ls "$work_dir/unpacked")"
@@ -29,7 +20,7 @@ iconv -f WINDOWS-1252 -t UTF-8 "$program_dir/banner1.txt" |
     cmp -s - "$(dirname "$0")/../../resources/banner/banner1.txt" ||
     fail "banner1.txt in the zip is not the list in Windows-1252"
 
-start_wine
+start_display
 record_openings
 
 # First start: the banner shows the start-up picture, a picture of many colours.
@@ -49,18 +40,15 @@ for size in 16x16 32x32; do
     case " $icons " in *" $size:0 "*) ;; *) fail "window icons (size:partly clear pixels): $icons" ;; esac
 done
 
-xdotool windowfocus --sync "$window_id"
-sleep 0.5
-xdotool type --delay 60 100
+type_text 100
+shown=$(amount_and_result)
+[ "$shown" = "100 51,13" ] || fail "100 DEM gave '$shown', expected '100 51,13'"
 # Tab order: amount, input currency, result, output currency, thousands points.
-xdotool key --delay 60 Tab Tab
-result=$(focused_text)
-[ "$result" = "51,13" ] || fail "100 DEM gave '$result', expected '51,13'"
-xdotool key --delay 60 Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 60 1234567
+keys Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+type_text 1234567
 shown=$(amount_and_result)
 [ "$shown" = "1234567 631.224,08" ] || fail "amount and result read '$shown', expected 1234567 631.224,08"
-xdotool key Escape
+keys Escape
 wait_for_exit
 
 profile="$appdata/dornavel.INI"
@@ -71,11 +59,9 @@ done
 
 # Second start: the settings come back.
 start_windows_program "$program" Euro-Umrechnung
-xdotool windowfocus --sync "$window_id"
-sleep 0.5
 shown=$(amount_and_result)
 [ "$shown" = "1234567 631.224,08" ] || fail "the next start showed '$shown'"
-xdotool key Escape
+keys Escape
 wait_for_exit
 
 # A one-entry banner list: after the start-up picture's 3 s the entry is shown, and a click on
@@ -83,16 +69,13 @@ wait_for_exit
 printf 'Test\r\nTestfirma;banner_speiche.jpg;www.eintrag.example/;60000;x;Eintrag;y\r\n' \
     >"$program_dir/banner1.txt"
 start_windows_program "$program" Euro-Umrechnung
-eval "$(xdotool getwindowgeometry --shell "$window_id")"
 sleep 4
-xdotool mousemove $((X + 40)) $((Y + HEIGHT / 2)) click 1
-for _ in $(seq 100); do
-    [ -s "$opened" ] && break
-    sleep 0.1
-done
-[ "$(cat "$opened" 2>/dev/null)" = "http://www.eintrag.example/" ] ||
-    fail "the shell was handed '$(cat "$opened" 2>/dev/null)'"
-xdotool windowfocus --sync "$window_id" key Escape
+# shellcheck disable=SC2046
+pointer_to $(control_point 1008)
+pointer_click left
+[ "$(wait_for_opening)" = "http://www.eintrag.example/" ] ||
+    fail "the shell was handed '$(cat "$opened")'"
+keys Escape
 wait_for_exit
 
 # Without the installation file: the message, once, and the program ends after OK.
@@ -101,7 +84,7 @@ start_windows_program "$program" Fehler
 message_id=$window_id
 [ "$(window_count Euro-Umrechnung)" = 0 ] ||
     fail "the converter window came with the installation message"
-xdotool windowfocus --sync "$message_id" key Return
+keys Return
 wait_for_exit
 echo "PASS: unpacked into $program_dir; banner of $colours colours; 51,13 and 631.224,08;" \
     "settings kept in dornavel.INI; a click opened $(cat "$opened"); installation message once"

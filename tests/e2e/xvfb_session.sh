@@ -59,22 +59,29 @@ start_converter() {
     app_pid=$!
     window_id=$(wait_for_window Euro-Umrechnung)
     [ -n "$window_id" ] || fail "no converter window appeared: $(cat "$work_dir/app.log" "$work_dir/app.err")"
-    xdotool windowfocus --sync "$window_id"
-    local SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window_id")"
-    sleep 0.3
+    focus_window
 }
 
 # Runs command $3... from an empty folder, so that it finds nothing beside it there, and waits up
-# to $2 seconds until its window titled $1 is shown; sets window_id.
+# to $2 seconds until its window titled $1 is shown and has the focus; sets window_id, and X, Y,
+# WIDTH and HEIGHT to its area.
 start_elsewhere() {
     local title=$1 seconds=$2
     shift 2
     mkdir -p "$work_dir/elsewhere"
-    (cd "$work_dir/elsewhere" && exec "$@") >"$work_dir/app.log" 2>&1 &
+    (cd "$work_dir/elsewhere" && exec "$@") >"$work_dir/app.log" 2>"$work_dir/app.err" &
     app_pid=$!
     window_id=$(wait_for_window "$title" "$seconds")
-    [ -n "$window_id" ] || fail "$* showed no window '$title': $(cat "$work_dir/app.log")"
+    [ -n "$window_id" ] || fail "$* showed no window '$title': $(cat "$work_dir/app.log" "$work_dir/app.err")"
+    focus_window
+}
+
+# Gives the window window_id the focus and sets X, Y, WIDTH and HEIGHT to its area.
+focus_window() {
+    local SCREEN WINDOW
+    xdotool windowfocus --sync "$window_id"
+    eval "$(xdotool getwindowgeometry --shell "$window_id")"
+    sleep 0.3
 }
 
 # Starts another program of the build ($2...) in the background, its output going to the file $1
@@ -87,7 +94,7 @@ start_client() {
 }
 
 keys() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 40 "$1"; }
+type_text() { xdotool type --delay 60 "$1"; }
 pointer_to() { xdotool mousemove "$1" "$2"; }
 # Buttons as xdotool numbers them.
 x_button() { case ${1:-left} in left) echo 1 ;; middle) echo 2 ;; right) echo 3 ;; esac; }
@@ -100,7 +107,7 @@ wheel() {
     xdotool click --repeat "$count" "$notch"
 }
 
-clipboard_text() { timeout 5 xclip -o -selection clipboard; }
+clipboard_text() { timeout 5 xclip -o -selection clipboard || fail "the clipboard could not be read"; }
 
 # The text of the focused field, through the clipboard.
 focused_text() {
