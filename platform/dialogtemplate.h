@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+class QIcon;
+
 struct DialogRect
 {
     int x;
@@ -61,6 +63,9 @@ struct ControlTemplate
     int iconId; // StaticIcon only
 };
 
+// The icon with the given resource id, as the program keeps its icons.
+using IconResourceLoader = QIcon (*)(int id);
+
 struct DialogTemplate
 {
     const char* caption;
@@ -70,4 +75,5 @@ struct DialogTemplate
     unsigned styles;
     const ControlTemplate* controls;
     std::size_t controlCount;
+    IconResourceLoader loadIcon; // where icon controls find their icons; null: no icons
 };

@@ -1,6 +1,8 @@
 // Dialog templates 100 and 102 as data, in template order (which is also the tab order).
 #include "dialogtemplates.h"
 
+#include "resourceicon.h"
+
 #include <iterator>
 
 namespace {
@@ -79,13 +81,14 @@ const DialogTemplate kMainDialog = {
     kDialogSystemMenu | kDialogMinimizeBox | kDialogAppWindow,
     kMainControls,
     std::size(kMainControls),
+    LoadIconResource,
 };
 
 const DialogTemplate kAboutDialog = {
     "Info über Dornavel",      8,
     "MS Sans Serif",           {0, 0, 235, 79},
     kDialogSystemMenu,         kAboutControls,
-    std::size(kAboutControls),
+    std::size(kAboutControls), LoadIconResource,
 };
 
 } // namespace

@@ -98,7 +98,7 @@ const ControlTemplate kTallControl[] = {
     {20, ControlKind::StaticText, "versteckt", {7, 200, 20, 400}, 0, 0},
 };
 const DialogTemplate kSmallDialog = {"Probe",      8, "DejaVu Sans", {0, 0, 100, 80}, 0,
-                                     kTallControl, 2};
+                                     kTallControl, 2, nullptr};
 
 TEST(DialogSize, GrowsToHoldAControlSizedInPixelsWithTheEdgeMargin)
 {

@@ -344,7 +344,7 @@ const ControlTemplate kControls[] = {
     {30, ControlKind::Edit, "", {95, 5, 40, 12}, kVisible | kTabStop, 0},
     {40, ControlKind::PushButton, "versteckt", {5, 30, 40, 12}, kTabStop, 0},
 };
-const DialogTemplate kDialog = {"Probe", 8, "Sans", {0, 0, 150, 60}, 0, kControls, 4};
+const DialogTemplate kDialog = {"Probe", 8, "Sans", {0, 0, 150, 60}, 0, kControls, 4, nullptr};
 
 TEST(TemplateDialogReplacement, TakesTheControlsPlace)
 {
