@@ -3,6 +3,7 @@
 #include "linkdragdata.h"
 
 #include "charactercut.h"
+#include "dragtext.h"
 #include "urlopener.h"
 #include "vemolinkctrl.h"
 #include "winuserservices.h"
@@ -22,9 +23,6 @@ std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address)
     const QUrl url = TargetUrl(carried);
     if (url.isValid())
         data->setUrls({url});
-#ifdef _WIN32
-    // Windows programs take a dragged address as text as well.
-    data->setText(QString::fromLocal8Bit(carried.data(), static_cast<qsizetype>(carried.size())));
-#endif
+    AddDraggedAddressText(*data, carried);
     return data;
 }
