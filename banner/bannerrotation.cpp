@@ -5,7 +5,6 @@
 #include "bannerlist.h"
 #include "bannerrandom.h"
 #include "filenames.h"
-#include "jpegloader.h"
 #include "pathtext.h"
 #include "picstatic.h"
 #include "stringtokenizer.h"
@@ -35,10 +34,7 @@ void RotateBanner(TemplateDialog& dialog, CPicStatic& banner, CToolTipCtrl& tool
     // The list's names are texts in the system's encoding, joined to the directory as they are.
     picturePath += PathFromSystemText(field[kBannerPicture]);
     if (FileExists(picturePath)) {
-        banner.m_pPicture.reset();
-        if (HGLOBAL block = load_JPEG_DIB(picturePath))
-            banner.m_pPicture = std::make_unique<_TDIB>(block);
-        banner.update();
+        banner.LoadPicture(picturePath);
         banner.m_strTarget = field[kBannerTarget];
         const QString tipText = QString::fromLocal8Bit(field[kBannerToolTip]);
         toolTip.UpdateTipText(tipText, dialog, kBannerToolId);

@@ -6,7 +6,6 @@
 #include "bannerrotation.h"
 #include "clientfirm.h"
 #include "filenames.h"
-#include "jpegloader.h"
 #include "messagebox.h"
 #include "pathtext.h"
 #include "picstatic.h"
@@ -59,9 +58,7 @@ bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
 
     std::filesystem::path picturePath = c_SystemInfo().m_programDirectory;
     picturePath += Format(kStartUpPictureFormat, kStartUpPictureNumber);
-    banner.m_pPicture.reset();
-    if (HGLOBAL block = load_JPEG_DIB(picturePath))
-        banner.m_pPicture = std::make_unique<_TDIB>(block);
+    banner.LoadPicture(picturePath);
 
     const QString tipText = QString::fromUtf8(kClientHomePageTip);
     toolTip = std::make_unique<CToolTipCtrl>();

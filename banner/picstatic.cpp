@@ -3,6 +3,7 @@
 
 #include "clientfirm.h"
 #include "drawdib.h"
+#include "jpegloader.h"
 #include "templatedialog.h"
 
 #include <QPainter>
@@ -27,6 +28,14 @@ bool CPicStatic::SubclassDlgItem(int id, TemplateDialog& dialog)
     setAttribute(Qt::WA_TransparentForMouseEvents,
                  label->testAttribute(Qt::WA_TransparentForMouseEvents));
     return dialog.ReplaceDlgItem(id, *this);
+}
+
+void CPicStatic::LoadPicture(const std::filesystem::path& path)
+{
+    m_pPicture.reset();
+    if (HGLOBAL block = load_JPEG_DIB(path))
+        m_pPicture = std::make_unique<_TDIB>(block);
+    update();
 }
 
 void CPicStatic::paintEvent(QPaintEvent* event)

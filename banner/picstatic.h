@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     // Takes over the dialog's template control id with its text, alignment, edge and mouse
     // pass-through (see TemplateDialog::ReplaceDlgItem).
     bool SubclassDlgItem(int id, TemplateDialog& dialog);
+
+    // Releases the picture on show, then takes the JPEG picture at path in its place (none when it
+    // does not decode), and repaints.
+    void LoadPicture(const std::filesystem::path& path);
 
     // The address a click on the banner opens.
     std::string m_strTarget;
