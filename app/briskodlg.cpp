@@ -13,6 +13,7 @@
 #include "privateprofile.h"
 #include "profilelocation.h"
 #include "rememberedsettings.h"
+#include "resource.h"
 #include "resourceicon.h"
 #include "stringtable.h"
 #include "systemmenu.h"
@@ -26,23 +27,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-enum : int
-{
-    IDC_LINK_HOME = 1000,
-    IDC_LINK_PARTNER = 1001,
-    IDC_AMOUNT = 1002,
-    IDC_RESULT = 1003,
-    IDC_CURRENCY_IN = 1005,
-    IDC_CURRENCY_OUT = 1006,
-    IDC_THOUSANDS = 1007,
-    IDC_BANNER = 1008,
-    IDC_LINK_MAKER = 2001,
-    IDR_MAINFRAME = 128,
-};
-
-// System command of the About entry; the low four bits are free for the system's own use.
-constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
 // Display text, target and tool tip of each link, in set-up order.
 struct LinkTexts

@@ -7,6 +7,7 @@
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
+#include "resource.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -28,11 +29,11 @@ void ConversionStepInDialog(benchmark::State& state)
     const ProgramDir programDir;
     CBriskoDlg dialog;
     dialog.Create();
-    auto* amount = dialog.DlgItem<QLineEdit>(1002);
+    auto* amount = dialog.DlgItem<QLineEdit>(IDC_AMOUNT);
     std::size_t i = 0;
     for (auto _ : state)
         amount->setText(kAmounts[i++ % 3]);
-    benchmark::DoNotOptimize(dialog.DlgItem<QLineEdit>(1003)->text());
+    benchmark::DoNotOptimize(dialog.DlgItem<QLineEdit>(IDC_RESULT)->text());
 }
 
 // The widget work the step cannot avoid: the amount's new text and the result's new text.

@@ -3,12 +3,6 @@
 
 #include "dialogtemplate.h"
 
-enum : int
-{
-    IDD_ABOUTBOX = 100,
-    IDD_BRISKO_DIALOG = 102
-};
-
 // Template 100: the About box.
 const DialogTemplate& AboutDialogTemplate();
 // Template 102: the main dialog.

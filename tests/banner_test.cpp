@@ -10,6 +10,7 @@
 #include "profilelocation.h"
 #include "programdir.h"
 #include "regionalseparator.h"
+#include "resource.h"
 #ifndef _WIN32
 #include "specialfiles.h"
 #endif
@@ -42,8 +43,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kBannerId = 1008;
 
 // A grey JPEG picture of one level, which decodes to exactly that level.
 std::string GreyPicture(int width, int height, std::uint8_t level)
@@ -94,7 +93,7 @@ protected:
 
     static CPicStatic& Picture(const CBriskoDlg& dlg)
     {
-        return *dlg.DlgItem<CPicStatic>(kBannerId);
+        return *dlg.DlgItem<CPicStatic>(IDC_BANNER);
     }
     static const QTimer* RotationTimer(const CBriskoDlg& dlg)
     {
@@ -571,7 +570,7 @@ TEST_F(BannerPointer, HandCursorOverTheBannerOnly)
     EXPECT_EQ(ShownCursorAt(banner.bottomRight()), Qt::PointingHandCursor);
     EXPECT_EQ(ShownCursorAt(QPoint(banner.right() + 1, banner.center().y())), Qt::ArrowCursor);
     EXPECT_EQ(ShownCursorAt(banner.center()), Qt::PointingHandCursor);
-    QLineEdit* amount = m_dlg.DlgItem<QLineEdit>(1002);
+    QLineEdit* amount = m_dlg.DlgItem<QLineEdit>(IDC_AMOUNT);
     EXPECT_EQ(ShownCursorAt(amount->geometry().center()), Qt::IBeamCursor);
 }
 
