@@ -107,8 +107,8 @@ bool CBriskoDlg::OnInitDialog()
     AppendAboutEntry();
     SetWindowIcons(*this, m_hIcon);
     FillCurrencyLists();
-    m_comboIn->setCurrentIndex(2);
-    m_comboOut->setCurrentIndex(4);
+    m_comboIn->setCurrentIndex(kFirstRunCurrencyIn);
+    m_comboOut->setCurrentIndex(kFirstRunCurrencyOut);
     RestoreSettings();
     OnInputChanged();
     return StartBanner(*this, m_picStatic, m_rcBanner, m_pToolTip);
