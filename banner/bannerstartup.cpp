@@ -4,6 +4,7 @@
 #include "bannerlist.h"
 #include "bannerrandom.h"
 #include "bannerrotation.h"
+#include "bannersize.h"
 #include "clientfirm.h"
 #include "filenames.h"
 #include "messagebox.h"

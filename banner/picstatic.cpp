@@ -1,6 +1,7 @@
 // Painting the banner: the picture stretched into the client area, or the template's text.
 #include "picstatic.h"
 
+#include "bannersize.h"
 #include "clientfirm.h"
 #include "drawdib.h"
 #include "jpegloader.h"

@@ -13,10 +13,6 @@
 
 class TemplateDialog;
 
-// The client area the picture fills, inside the 2-pixel sunken edge.
-constexpr int kBannerClientWidth = 79;
-constexpr int kBannerClientHeight = 550;
-
 class CPicStatic : public QLabel
 {
     Q_OBJECT

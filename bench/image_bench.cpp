@@ -2,6 +2,7 @@
 // JPEG loader against a bare libjpeg loop and Qt's reader, the BMP reader against a minimal
 // reader of our own and Qt's reader, and DrawDIB against drawing a prepared QImage (and, to read
 // that figure by, the same prepared image drawn mirrored).
+#include "banner/bannersize.h"
 #include "barejpeg.h"
 #include "benchpictures.h"
 #include "comparison.h"
@@ -107,9 +108,9 @@ template <PictureFile file>
 void DrawBanner(benchmark::State& state)
 {
     const _TDIB dib(load_JPEG_DIB((Pictures().*file).c_str()));
-    QImage surface(79, 550, QImage::Format_ARGB32_Premultiplied);
+    QImage surface(kBannerClientWidth, kBannerClientHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
-    const QRect dest(0, 0, 79, 550);
+    const QRect dest(0, 0, kBannerClientWidth, kBannerClientHeight);
     const QRect src(0, 0, dib.m_width, dib.m_height);
     for (auto _ : state)
         DrawDIB(&painter, &dest, &src, &dib, SRCCOPY);
@@ -124,13 +125,13 @@ void DrawPreparedImage(benchmark::State& state)
     const QImage decoded = reader.read();
     const QImage image = decoded.convertToFormat(decoded.isGrayscale() ? QImage::Format_Indexed8
                                                                        : QImage::Format_BGR888);
-    QImage surface(79, 550, QImage::Format_ARGB32_Premultiplied);
+    QImage surface(kBannerClientWidth, kBannerClientHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
     if (mirrored) {
-        painter.translate(0, 550);
+        painter.translate(0, kBannerClientHeight);
         painter.scale(1, -1);
     }
-    const QRect rect(0, 0, 79, 550);
+    const QRect rect(0, 0, kBannerClientWidth, kBannerClientHeight);
     for (auto _ : state)
         painter.drawImage(rect, image, rect);
 }

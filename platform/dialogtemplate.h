@@ -38,6 +38,9 @@ enum ControlStyle : unsigned
     kClientEdge = 1u << 6, // WS_EX_CLIENTEDGE: sunken edge
 };
 
+// The width of the sunken edge, in pixels on every side.
+constexpr int kClientEdgeWidth = 2;
+
 enum DialogStyle : unsigned
 {
     kDialogMinimizeBox = 1u << 0,

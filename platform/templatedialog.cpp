@@ -63,7 +63,7 @@ QWidget* MakeControl(const ControlTemplate& control, IconResourceLoader loadIcon
                             Qt::AlignTop);
         if (control.styles & kClientEdge) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setLineWidth(2);
+            label->setLineWidth(kClientEdgeWidth);
         }
         // Static controls without the notify style let mouse input through to the dialog.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

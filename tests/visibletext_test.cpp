@@ -4,6 +4,7 @@
 // Xvfb, Windows under Wine on Xvfb.
 #include "aboutdlg.h"
 #include "bannerlist.h"
+#include "bannersize.h"
 #include "briskodlg.h"
 #include "dialogfont.h"
 #include "dialogtemplates.h"
