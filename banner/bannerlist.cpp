@@ -2,6 +2,7 @@
 // line, so a list of any size loads in time linear in its size.
 #include "bannerlist.h"
 
+#include "bannertimer.h"
 #include "cfile.h"
 #include "filenames.h"
 #include "pathtext.h"

@@ -4,6 +4,7 @@
 
 #include "bannerlist.h"
 #include "bannerrandom.h"
+#include "bannertimer.h"
 #include "filenames.h"
 #include "pathtext.h"
 #include "picstatic.h"

@@ -4,6 +4,7 @@
 // file into memory.
 #include "bannerlist.h"
 #include "bannerrandom.h"
+#include "bannertimer.h"
 #include "briskodlg.h"
 #include "cfile.h"
 #include "comparison.h"

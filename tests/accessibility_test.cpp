@@ -4,6 +4,7 @@
 #include "aboutdlg.h"
 #include "bannerlist.h"
 #include "bannerrandom.h"
+#include "bannertimer.h"
 #include "briskodlg.h"
 #include "groupbox.h"
 #include "jpegwriter.h"

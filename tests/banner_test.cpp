@@ -3,6 +3,7 @@
 // picture area's painting, the click, the cursor and the tool tip, and the picture blocks.
 #include "bannerlist.h"
 #include "bannerrandom.h"
+#include "bannertimer.h"
 #include "briskodlg.h"
 #include "clientfirm.h"
 #include "jpegwriter.h"
