@@ -1,7 +1,7 @@
 // Keys and defaults of the remembered settings.
 #include "rememberedsettings.h"
 
-#include "privateprofile.h"
+#include "platform/privateprofile.h"
 
 namespace {
 

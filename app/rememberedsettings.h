@@ -2,7 +2,7 @@
 // and the thousands-points choice, in section "MAIN" of the profile file.
 #pragma once
 
-#include "currencytable.h"
+#include "conversion/currencytable.h"
 
 #include <string>
 

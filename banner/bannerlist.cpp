@@ -3,12 +3,13 @@
 #include "bannerlist.h"
 
 #include "bannertimer.h"
-#include "cfile.h"
-#include "filenames.h"
-#include "pathtext.h"
-#include "stringtokenizer.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
+
+#include "platform/cfile.h"
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "support/filenames.h"
+#include "support/stringtokenizer.h"
+#include "support/systeminfo.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,13 +5,14 @@
 #include "bannerlist.h"
 #include "bannerrandom.h"
 #include "bannertimer.h"
-#include "filenames.h"
-#include "pathtext.h"
 #include "picstatic.h"
-#include "stringtokenizer.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
+
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "support/filenames.h"
+#include "support/stringtokenizer.h"
+#include "support/systeminfo.h"
 
 #include <cstdlib>
 

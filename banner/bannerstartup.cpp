@@ -6,13 +6,14 @@
 #include "bannerrotation.h"
 #include "bannersize.h"
 #include "clientfirm.h"
-#include "filenames.h"
-#include "messagebox.h"
-#include "pathtext.h"
 #include "picstatic.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
+
+#include "platform/messagebox.h"
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "support/filenames.h"
+#include "support/systeminfo.h"
 
 #include <QByteArray>
 

@@ -3,9 +3,10 @@
 
 #include "bannersize.h"
 #include "clientfirm.h"
-#include "drawdib.h"
-#include "jpegloader.h"
-#include "templatedialog.h"
+
+#include "image/drawdib.h"
+#include "image/jpegloader.h"
+#include "platform/templatedialog.h"
 
 #include <QPainter>
 

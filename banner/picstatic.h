@@ -3,7 +3,7 @@
 // mouse input: the dialog under it handles the pointer and the clicks.
 #pragma once
 
-#include "dib.h"
+#include "image/dib.h"
 
 #include <QLabel>
 

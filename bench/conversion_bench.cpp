@@ -1,13 +1,14 @@
 // The conversion step: from a changed amount text to the new result text in the dialog (without
 // painting, as the dialog is not shown), and its parts, each beside a plain-library reference.
-#include "amountformat.h"
-#include "amountreading.h"
-#include "briskodlg.h"
 #include "comparison.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
+
+#include "app/briskodlg.h"
+#include "conversion/amountformat.h"
+#include "conversion/amountreading.h"
+#include "conversion/regionalseparator.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/programdir.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -2,14 +2,15 @@
 // JPEG loader against a bare libjpeg loop and Qt's reader, the BMP reader against a minimal
 // reader of our own and Qt's reader, and DrawDIB against drawing a prepared QImage (and, to read
 // that figure by, the same prepared image drawn mirrored).
-#include "banner/bannersize.h"
 #include "barejpeg.h"
 #include "benchpictures.h"
 #include "comparison.h"
-#include "dib.h"
-#include "drawdib.h"
-#include "jpegloader.h"
 #include "minimalbmp.h"
+
+#include "banner/bannersize.h"
+#include "image/dib.h"
+#include "image/drawdib.h"
+#include "image/jpegloader.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -2,11 +2,12 @@
 // and the same address as a URL for everything else.
 #include "linkdragdata.h"
 
-#include "charactercut.h"
-#include "dragtext.h"
-#include "urlopener.h"
 #include "vemolinkctrl.h"
-#include "winuserservices.h"
+
+#include "platform/charactercut.h"
+#include "platform/dragtext.h"
+#include "platform/urlopener.h"
+#include "platform/winuserservices.h"
 
 #include <QByteArray>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // Decimal number scanner: finds the readable prefix, then converts it exactly.
 #include "decimalnumber.h"
 
-#include "classicstrtod.h"
+#include "platform/classicstrtod.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The program's dialog templates.
 #pragma once
 
-#include "dialogtemplate.h"
+#include "platform/dialogtemplate.h"
 
 // Template 100: the About box.
 const DialogTemplate& AboutDialogTemplate();

@@ -2,8 +2,8 @@
 // the files beside the program itself.
 #include "filenames.h"
 
-#include "programpath.h"
-#include "regularfile.h"
+#include "platform/programpath.h"
+#include "platform/regularfile.h"
 
 namespace {
 

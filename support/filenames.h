@@ -2,7 +2,7 @@
 // are the file system's own (wide on Windows), so a folder may have any name and any depth.
 #pragma once
 
-#include "pathrules.h"
+#include "platform/pathrules.h"
 
 #include <filesystem>
 #include <string>

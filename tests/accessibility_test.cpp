@@ -1,17 +1,17 @@
 // What a screen reader reads from the main dialog and the About box, through the toolkit's
 // accessibility interfaces on the offscreen platform: the names of the controls, the banner's
 // name following its rotation, and the order in which the tab key visits the controls.
-#include "aboutdlg.h"
-#include "bannerlist.h"
-#include "bannerrandom.h"
-#include "bannertimer.h"
-#include "briskodlg.h"
-#include "groupbox.h"
-#include "jpegwriter.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
+#include "app/aboutdlg.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrandom.h"
+#include "banner/bannertimer.h"
+#include "conversion/regionalseparator.h"
+#include "platform/groupbox.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include "rowname.h"
 

@@ -1,23 +1,24 @@
 // The banner in the main dialog on the offscreen platform, over a temporary program directory:
 // the start-up and its installation test, the rotation with a fixed seed, the periods, the
 // picture area's painting, the click, the cursor and the tool tip, and the picture blocks.
-#include "bannerlist.h"
-#include "bannerrandom.h"
-#include "bannertimer.h"
-#include "briskodlg.h"
-#include "clientfirm.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrandom.h"
+#include "banner/bannertimer.h"
+#include "banner/clientfirm.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 #ifndef _WIN32
 #include "specialfiles.h"
 #endif
 #include "tooltipprobe.h"
-#include "urlopener.h"
-#include "windowtimers.h"
+
+#include "platform/urlopener.h"
+#include "platform/windowtimers.h"
 
 #include "rowname.h"
 

@@ -1,19 +1,20 @@
 // The main dialog on the offscreen platform: first run, recalculation on every input, the
 // remembered settings through the profile file, the three links, the ways out, the system menu
 // and the About box, and hostile input in the amount field and in the profile file.
-#include "briskodlg.h"
-#include "dialogunits.h"
 #include "linktestparent.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
-#include "resourceicon.h"
-#include "systemmenu.h"
-#include "tempdir.h"
 #include "timing.h"
-#include "toolkittexts.h"
 #include "tooltipprobe.h"
+
+#include "app/briskodlg.h"
+#include "app/toolkittexts.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "platform/systemmenu.h"
+#include "resources/resource.h"
+#include "resources/resourceicon.h"
+#include "tools/programdir.h"
+#include "tools/tempdir.h"
 
 #include <QAbstractItemView>
 #include <QAction>

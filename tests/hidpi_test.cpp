@@ -1,16 +1,16 @@
 // The main dialog at a scale factor of 2, on the offscreen platform: the layout stays in dialog
 // units of the font (logical pixels), the banner keeps its logical size and fills its doubled
 // device pixels smoothly, and the icon is drawn from its larger image, not scaled up.
-#include "bannerlist.h"
-#include "briskodlg.h"
-#include "dialogtemplates.h"
-#include "dialogunits.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "resources/dialogtemplates.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include <QLabel>
 #include <QPixmap>

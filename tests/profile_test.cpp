@@ -1,7 +1,7 @@
 // The profile file: Windows private-profile reading rules, values that survive the round trip,
 // and writes that keep the rest of the file.
-#include "privateprofile.h"
-#include "tempdir.h"
+#include "platform/privateprofile.h"
+#include "tools/tempdir.h"
 
 #include "rowname.h"
 

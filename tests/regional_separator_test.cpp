@@ -1,9 +1,9 @@
 // The regional separators follow the locale the program runs in; the C/POSIX locale gives the
 // classic defaults. CTest runs this once per locale with the expected separators in the
 // environment.
-#include "amountformat.h"
-#include "regionalseparator.h"
-#include "systeminfo.h"
+#include "conversion/amountformat.h"
+#include "conversion/regionalseparator.h"
+#include "support/systeminfo.h"
 
 #include <gtest/gtest.h>
 

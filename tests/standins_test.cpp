@@ -2,12 +2,12 @@
 // tool tips, pointer tracking with its hover rectangle, drag and drop through the runner,
 // synchronous notifications, the focus frame, the group-box look, and putting a control in a
 // template control's place.
-#include "groupbox.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
-#include "windragdrop.h"
-#include "wintrackmouse.h"
-#include "winuserservices.h"
+#include "platform/groupbox.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "platform/windragdrop.h"
+#include "platform/wintrackmouse.h"
+#include "platform/winuserservices.h"
 
 #include "rowname.h"
 #include "tooltipprobe.h"

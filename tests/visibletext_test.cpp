@@ -2,19 +2,19 @@
 // the widgets, which would paint afresh): every text drawn where its control is, the whole banner
 // picture inside the window, and a font the toolkit can draw. Runs on a real display: Linux under
 // Xvfb, Windows under Wine on Xvfb.
-#include "aboutdlg.h"
-#include "bannerlist.h"
-#include "bannersize.h"
-#include "briskodlg.h"
-#include "dialogfont.h"
-#include "dialogtemplates.h"
-#include "dialogunits.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resource.h"
+#include "app/aboutdlg.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannersize.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogfont.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "resources/dialogtemplates.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include <QApplication>
 #include <QCheckBox>
