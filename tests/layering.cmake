@@ -26,7 +26,8 @@ set(folders app banner controls conversion resources image support platform)
 # Libraries that build and run without a display reach no Qt Gui; those that need no widgets reach
 # no Qt Widgets, through their own links or any library below them.
 set(without_gui dornavel_platform_core dornavel_conversion dornavel_image)
-set(without_widgets dornavel_platform_screen dornavel_support dornavel_image_draw)
+set(without_widgets dornavel_platform_screen dornavel_support dornavel_image_draw
+    dornavel_resources)
 
 # The only files of conversion/ that include Qt headers: the amount and result field accesses.
 set(qt_files_conversion amountcontrols.h amountcontrols.cpp)
