@@ -1,7 +1,7 @@
 // The About box: the program's name, version and credits (dialog template 100).
 #pragma once
 
-#include "templatedialog.h"
+#include "platform/templatedialog.h"
 
 class CAboutDlg : public TemplateDialog
 {

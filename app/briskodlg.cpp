@@ -2,22 +2,24 @@
 #include "briskodlg.h"
 
 #include "aboutdlg.h"
-#include "amountcontrols.h"
-#include "bannerlist.h"
-#include "bannerrotation.h"
-#include "bannerstartup.h"
-#include "clientfirm.h"
-#include "currencytable.h"
-#include "dialogtemplates.h"
-#include "eurovalue.h"
-#include "privateprofile.h"
-#include "profilelocation.h"
 #include "rememberedsettings.h"
-#include "resourceicon.h"
-#include "stringtable.h"
-#include "systemmenu.h"
-#include "urlopener.h"
-#include "windowicons.h"
+
+#include "banner/bannerlist.h"
+#include "banner/bannerrotation.h"
+#include "banner/bannerstartup.h"
+#include "banner/clientfirm.h"
+#include "conversion/amountcontrols.h"
+#include "conversion/currencytable.h"
+#include "conversion/eurovalue.h"
+#include "platform/privateprofile.h"
+#include "platform/profilelocation.h"
+#include "platform/systemmenu.h"
+#include "platform/urlopener.h"
+#include "platform/windowicons.h"
+#include "resources/dialogtemplates.h"
+#include "resources/resource.h"
+#include "resources/resourceicon.h"
+#include "resources/stringtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,23 +28,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-enum : int
-{
-    IDC_LINK_HOME = 1000,
-    IDC_LINK_PARTNER = 1001,
-    IDC_AMOUNT = 1002,
-    IDC_RESULT = 1003,
-    IDC_CURRENCY_IN = 1005,
-    IDC_CURRENCY_OUT = 1006,
-    IDC_THOUSANDS = 1007,
-    IDC_BANNER = 1008,
-    IDC_LINK_MAKER = 2001,
-    IDR_MAINFRAME = 128,
-};
-
-// System command of the About entry; the low four bits are free for the system's own use.
-constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
 // Display text, target and tool tip of each link, in set-up order.
 struct LinkTexts
@@ -123,8 +108,8 @@ bool CBriskoDlg::OnInitDialog()
     AppendAboutEntry();
     SetWindowIcons(*this, m_hIcon);
     FillCurrencyLists();
-    m_comboIn->setCurrentIndex(2);
-    m_comboOut->setCurrentIndex(4);
+    m_comboIn->setCurrentIndex(kFirstRunCurrencyIn);
+    m_comboOut->setCurrentIndex(kFirstRunCurrencyOut);
     RestoreSettings();
     OnInputChanged();
     return StartBanner(*this, m_picStatic, m_rcBanner, m_pToolTip);

@@ -2,10 +2,10 @@
 // is recalculated on every change. The controls are the converter's only state.
 #pragma once
 
-#include "picstatic.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
-#include "vemolinkctrl.h"
+#include "banner/picstatic.h"
+#include "controls/vemolinkctrl.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
 
 #include <QIcon>
 #include <QPoint>

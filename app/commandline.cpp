@@ -1,7 +1,7 @@
 // Usage and version texts for --help, -h and --version.
 #include "commandline.h"
 
-#include "profilelocation.h"
+#include "platform/profilelocation.h"
 
 #include <cstring>
 

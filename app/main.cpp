@@ -3,9 +3,10 @@
 #include "briskoapp.h"
 #include "commandline.h"
 #include "desktopidentity.h"
-#include "dialogfont.h"
 #include "displaycheck.h"
 #include "toolkittexts.h"
+
+#include "platform/dialogfont.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Keys and defaults of the remembered settings.
 #include "rememberedsettings.h"
 
-#include "privateprofile.h"
+#include "platform/privateprofile.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr const char* kUseThousandsPoints = "USE_KP";
 
 RememberedSettings ReadRememberedSettings(const PrivateProfile& profile)
 {
-    return {profile.GetInt(kSection, kCurrencyIn, 2), profile.GetInt(kSection, kCurrencyOut, 4),
+    return {profile.GetInt(kSection, kCurrencyIn, kFirstRunCurrencyIn),
+            profile.GetInt(kSection, kCurrencyOut, kFirstRunCurrencyOut),
             profile.GetString(kSection, kInput, "0"),
             profile.GetInt(kSection, kUseThousandsPoints, 0)};
 }

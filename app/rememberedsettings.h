@@ -2,6 +2,8 @@
 // and the thousands-points choice, in section "MAIN" of the profile file.
 #pragma once
 
+#include "conversion/currencytable.h"
+
 #include <string>
 
 class PrivateProfile;
@@ -14,7 +16,12 @@ struct RememberedSettings
     int useThousandsPoints; // check state, 0 clear
 };
 
-// The stored settings; each missing key gives its first-run default (2, 4, "0", 0).
+// A first run converts Deutsche Mark to euro.
+inline constexpr int kFirstRunCurrencyIn = static_cast<int>(kDemIndex);
+inline constexpr int kFirstRunCurrencyOut = static_cast<int>(kEuroIndex);
+
+// The stored settings; each missing key gives its first-run default (the two currencies above,
+// "0", 0).
 RememberedSettings ReadRememberedSettings(const PrivateProfile& profile);
 
 void WriteRememberedSettings(PrivateProfile& profile, const RememberedSettings& settings);

@@ -2,12 +2,14 @@
 // line, so a list of any size loads in time linear in its size.
 #include "bannerlist.h"
 
-#include "cfile.h"
-#include "filenames.h"
-#include "pathtext.h"
-#include "stringtokenizer.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
+#include "bannertimer.h"
+
+#include "platform/cfile.h"
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "support/filenames.h"
+#include "support/stringtokenizer.h"
+#include "support/systeminfo.h"
 
 #include <algorithm>
 #include <iterator>

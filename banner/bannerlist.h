@@ -18,10 +18,6 @@ enum BannerField : std::size_t
     kBannerToolTip = 5,
 };
 
-// The rotation timer of the dialog, and the delay of the first step after the list is loaded.
-constexpr unsigned kBannerTimerId = 2;
-constexpr int kFirstBannerDelayMs = 3000;
-
 // The accepted entries, each a whole line with the white space at its ends removed.
 extern std::vector<std::string> g_bannerList;
 

@@ -4,14 +4,15 @@
 
 #include "bannerlist.h"
 #include "bannerrandom.h"
-#include "filenames.h"
-#include "jpegloader.h"
-#include "pathtext.h"
+#include "bannertimer.h"
 #include "picstatic.h"
-#include "stringtokenizer.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
+
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "support/filenames.h"
+#include "support/stringtokenizer.h"
+#include "support/systeminfo.h"
 
 #include <cstdlib>
 
@@ -35,10 +36,7 @@ void RotateBanner(TemplateDialog& dialog, CPicStatic& banner, CToolTipCtrl& tool
     // The list's names are texts in the system's encoding, joined to the directory as they are.
     picturePath += PathFromSystemText(field[kBannerPicture]);
     if (FileExists(picturePath)) {
-        banner.m_pPicture.reset();
-        if (HGLOBAL block = load_JPEG_DIB(picturePath))
-            banner.m_pPicture = std::make_unique<_TDIB>(block);
-        banner.update();
+        banner.LoadPicture(picturePath);
         banner.m_strTarget = field[kBannerTarget];
         const QString tipText = QString::fromLocal8Bit(field[kBannerToolTip]);
         toolTip.UpdateTipText(tipText, dialog, kBannerToolId);

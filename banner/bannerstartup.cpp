@@ -4,15 +4,16 @@
 #include "bannerlist.h"
 #include "bannerrandom.h"
 #include "bannerrotation.h"
+#include "bannersize.h"
 #include "clientfirm.h"
-#include "filenames.h"
-#include "jpegloader.h"
-#include "messagebox.h"
-#include "pathtext.h"
 #include "picstatic.h"
-#include "systeminfo.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
+
+#include "platform/messagebox.h"
+#include "platform/pathtext.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "support/filenames.h"
+#include "support/systeminfo.h"
 
 #include <QByteArray>
 
@@ -59,9 +60,7 @@ bool StartBanner(TemplateDialog& dialog, CPicStatic& banner, QRect& rcBanner,
 
     std::filesystem::path picturePath = c_SystemInfo().m_programDirectory;
     picturePath += Format(kStartUpPictureFormat, kStartUpPictureNumber);
-    banner.m_pPicture.reset();
-    if (HGLOBAL block = load_JPEG_DIB(picturePath))
-        banner.m_pPicture = std::make_unique<_TDIB>(block);
+    banner.LoadPicture(picturePath);
 
     const QString tipText = QString::fromUtf8(kClientHomePageTip);
     toolTip = std::make_unique<CToolTipCtrl>();

@@ -1,9 +1,12 @@
 // Painting the banner: the picture stretched into the client area, or the template's text.
 #include "picstatic.h"
 
+#include "bannersize.h"
 #include "clientfirm.h"
-#include "drawdib.h"
-#include "templatedialog.h"
+
+#include "image/drawdib.h"
+#include "image/jpegloader.h"
+#include "platform/templatedialog.h"
 
 #include <QPainter>
 
@@ -27,6 +30,14 @@ bool CPicStatic::SubclassDlgItem(int id, TemplateDialog& dialog)
     setAttribute(Qt::WA_TransparentForMouseEvents,
                  label->testAttribute(Qt::WA_TransparentForMouseEvents));
     return dialog.ReplaceDlgItem(id, *this);
+}
+
+void CPicStatic::LoadPicture(const std::filesystem::path& path)
+{
+    m_pPicture.reset();
+    if (HGLOBAL block = load_JPEG_DIB(path))
+        m_pPicture = std::make_unique<_TDIB>(block);
+    update();
 }
 
 void CPicStatic::paintEvent(QPaintEvent* event)

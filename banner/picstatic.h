@@ -3,18 +3,15 @@
 // mouse input: the dialog under it handles the pointer and the clicks.
 #pragma once
 
-#include "dib.h"
+#include "image/dib.h"
 
 #include <QLabel>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 class TemplateDialog;
-
-// The client area the picture fills, inside the 2-pixel sunken edge.
-constexpr int kBannerClientWidth = 79;
-constexpr int kBannerClientHeight = 550;
 
 class CPicStatic : public QLabel
 {
@@ -27,6 +24,10 @@ public:
     // Takes over the dialog's template control id with its text, alignment, edge and mouse
     // pass-through (see TemplateDialog::ReplaceDlgItem).
     bool SubclassDlgItem(int id, TemplateDialog& dialog);
+
+    // Releases the picture on show, then takes the JPEG picture at path in its place (none when it
+    // does not decode), and repaints.
+    void LoadPicture(const std::filesystem::path& path);
 
     // The address a click on the banner opens.
     std::string m_strTarget;

@@ -2,14 +2,16 @@
 // (choose, split, locate, decode the 79 x 550 sample picture, wrap, invalidate) against a bare
 // load_JPEG_DIB of the same picture, and loading a 50 MB banner list against reading the same
 // file into memory.
-#include "bannerlist.h"
-#include "bannerrandom.h"
-#include "briskodlg.h"
-#include "cfile.h"
 #include "comparison.h"
-#include "jpegloader.h"
-#include "profilelocation.h"
-#include "programdir.h"
+
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrandom.h"
+#include "banner/bannertimer.h"
+#include "image/jpegloader.h"
+#include "platform/cfile.h"
+#include "platform/profilelocation.h"
+#include "tools/programdir.h"
 
 #include <filesystem>
 #include <string>

@@ -3,13 +3,13 @@
 // by ImageMagick.
 #include "benchpictures.h"
 
-#include "bmpbuilder.h"
-#include "bmpsamples.h"
-#include "jpegedits.h"
-#include "jpegwriter.h"
-#include "rleencoder.h"
-#include "tempdir.h"
-#include "testpattern.h"
+#include "tools/bmpbuilder.h"
+#include "tools/bmpsamples.h"
+#include "tools/jpegedits.h"
+#include "tools/jpegwriter.h"
+#include "tools/rleencoder.h"
+#include "tools/tempdir.h"
+#include "tools/testpattern.h"
 
 #include <QProcess>
 #include <QString>

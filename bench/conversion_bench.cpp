@@ -1,12 +1,14 @@
 // The conversion step: from a changed amount text to the new result text in the dialog (without
 // painting, as the dialog is not shown), and its parts, each beside a plain-library reference.
-#include "amountformat.h"
-#include "amountreading.h"
-#include "briskodlg.h"
 #include "comparison.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
+
+#include "app/briskodlg.h"
+#include "conversion/amountformat.h"
+#include "conversion/amountreading.h"
+#include "conversion/regionalseparator.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/programdir.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -28,11 +30,11 @@ void ConversionStepInDialog(benchmark::State& state)
     const ProgramDir programDir;
     CBriskoDlg dialog;
     dialog.Create();
-    auto* amount = dialog.DlgItem<QLineEdit>(1002);
+    auto* amount = dialog.DlgItem<QLineEdit>(IDC_AMOUNT);
     std::size_t i = 0;
     for (auto _ : state)
         amount->setText(kAmounts[i++ % 3]);
-    benchmark::DoNotOptimize(dialog.DlgItem<QLineEdit>(1003)->text());
+    benchmark::DoNotOptimize(dialog.DlgItem<QLineEdit>(IDC_RESULT)->text());
 }
 
 // The widget work the step cannot avoid: the amount's new text and the result's new text.

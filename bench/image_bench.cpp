@@ -5,10 +5,12 @@
 #include "barejpeg.h"
 #include "benchpictures.h"
 #include "comparison.h"
-#include "dib.h"
-#include "drawdib.h"
-#include "jpegloader.h"
 #include "minimalbmp.h"
+
+#include "banner/bannersize.h"
+#include "image/dib.h"
+#include "image/drawdib.h"
+#include "image/jpegloader.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -107,9 +109,9 @@ template <PictureFile file>
 void DrawBanner(benchmark::State& state)
 {
     const _TDIB dib(load_JPEG_DIB((Pictures().*file).c_str()));
-    QImage surface(79, 550, QImage::Format_ARGB32_Premultiplied);
+    QImage surface(kBannerClientWidth, kBannerClientHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
-    const QRect dest(0, 0, 79, 550);
+    const QRect dest(0, 0, kBannerClientWidth, kBannerClientHeight);
     const QRect src(0, 0, dib.m_width, dib.m_height);
     for (auto _ : state)
         DrawDIB(&painter, &dest, &src, &dib, SRCCOPY);
@@ -124,13 +126,13 @@ void DrawPreparedImage(benchmark::State& state)
     const QImage decoded = reader.read();
     const QImage image = decoded.convertToFormat(decoded.isGrayscale() ? QImage::Format_Indexed8
                                                                        : QImage::Format_BGR888);
-    QImage surface(79, 550, QImage::Format_ARGB32_Premultiplied);
+    QImage surface(kBannerClientWidth, kBannerClientHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
     if (mirrored) {
-        painter.translate(0, 550);
+        painter.translate(0, kBannerClientHeight);
         painter.scale(1, -1);
     }
-    const QRect rect(0, 0, 79, 550);
+    const QRect rect(0, 0, kBannerClientWidth, kBannerClientHeight);
     for (auto _ : state)
         painter.drawImage(rect, image, rect);
 }

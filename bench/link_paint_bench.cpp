@@ -1,7 +1,8 @@
 // One paint of a link, as every pointer movement over it causes: the synchronous repaint of a
 // shown link in its window, beside drawing the same text with a painter on an image.
 #include "comparison.h"
-#include "vemolinkctrl.h"
+
+#include "controls/vemolinkctrl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // run-length loops that stay inside the block.
 #include "minimalbmp.h"
 
-#include "littleendian.h"
-#include "regularfile.h"
+#include "image/littleendian.h"
+#include "platform/regularfile.h"
 
 #include <algorithm>
 #include <cstring>

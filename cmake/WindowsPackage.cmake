@@ -42,8 +42,8 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A 64-bit installer for a 64-bit program: it runs where the program runs. It keeps no file times,
 # so that it is the same wherever it is made.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/128.ico)
+set(CPACK_NSIS_MUI_ICON ${DORNAVEL_ICON_FILE})
+set(CPACK_NSIS_MUI_UNIICON ${DORNAVEL_ICON_FILE})
 set(CPACK_NSIS_INSTALLED_ICON_NAME dornavel.exe)
 set(CPACK_NSIS_DISPLAY_NAME Dornavel)
 set(CPACK_NSIS_PACKAGE_NAME Dornavel)

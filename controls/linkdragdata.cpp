@@ -2,10 +2,12 @@
 // and the same address as a URL for everything else.
 #include "linkdragdata.h"
 
-#include "charactercut.h"
-#include "urlopener.h"
 #include "vemolinkctrl.h"
-#include "winuserservices.h"
+
+#include "platform/charactercut.h"
+#include "platform/dragtext.h"
+#include "platform/urlopener.h"
+#include "platform/winuserservices.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -22,9 +24,6 @@ std::unique_ptr<QMimeData> MakeLinkDragData(std::string_view address)
     const QUrl url = TargetUrl(carried);
     if (url.isValid())
         data->setUrls({url});
-#ifdef _WIN32
-    // Windows programs take a dragged address as text as well.
-    data->setText(QString::fromLocal8Bit(carried.data(), static_cast<qsizetype>(carried.size())));
-#endif
+    AddDraggedAddressText(*data, carried);
     return data;
 }

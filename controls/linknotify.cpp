@@ -2,7 +2,8 @@
 #include "linknotify.h"
 
 #include "vemolinkctrl.h"
-#include "winuserservices.h"
+
+#include "platform/winuserservices.h"
 
 #include <type_traits>
 

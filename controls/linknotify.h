@@ -2,7 +2,7 @@
 // notification codes, and the modifier keys the record reports.
 #pragma once
 
-#include "winuserservices.h"
+#include "platform/winuserservices.h"
 
 #include <QPoint>
 

@@ -3,8 +3,9 @@
 #include "vemolinkctrl.h"
 
 #include "linkaccessible.h"
-#include "templatedialog.h"
-#include "winuserservices.h"
+
+#include "platform/templatedialog.h"
+#include "platform/winuserservices.h"
 
 #include <QCursor>
 #include <QEvent>

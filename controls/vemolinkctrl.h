@@ -4,9 +4,9 @@
 // linknotify.h), which may refuse an opening or a drag by answering 0.
 #pragma once
 
-#include "tooltipctrl.h"
-#include "wintrackmouse.h"
-#include "winuserservices.h"
+#include "platform/tooltipctrl.h"
+#include "platform/wintrackmouse.h"
+#include "platform/winuserservices.h"
 
 #include <QColor>
 #include <QFont>

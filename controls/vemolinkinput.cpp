@@ -4,9 +4,10 @@
 
 #include "linkdragdata.h"
 #include "linknotify.h"
-#include "urlopener.h"
-#include "windragdrop.h"
-#include "winuserservices.h"
+
+#include "platform/urlopener.h"
+#include "platform/windragdrop.h"
+#include "platform/winuserservices.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -8,16 +8,11 @@
 #include <QLineEdit>
 #include <QString>
 
-namespace {
-
-// Enough UTF-16 units for the 127 bytes the reading looks at.
-constexpr qsizetype kAmountUnits = 127;
-
-} // namespace
-
 double ReadAmount(int decimals, const QLineEdit& edit, bool thousandsPoints)
 {
-    const QByteArray text = edit.text().left(kAmountUnits).toLocal8Bit();
+    // Enough UTF-16 units for the bytes the reading looks at: each gives one byte or more.
+    const QByteArray text =
+        edit.text().left(static_cast<qsizetype>(kMaxAmountLength)).toLocal8Bit();
     return ReadAmountText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                           decimals, thousandsPoints);
 }

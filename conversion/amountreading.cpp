@@ -6,12 +6,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr std::size_t kMaxAmountLength = 127;
-
-} // namespace
-
 double ReadAmountText(std::string_view text, int decimals, bool thousandsPoints)
 {
     std::string amount;

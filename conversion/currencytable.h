@@ -6,6 +6,7 @@
 #include <cstddef>
 
 inline constexpr std::size_t kCurrencyCount = 13;
+inline constexpr std::size_t kDemIndex = 2;
 inline constexpr std::size_t kEuroIndex = 4;
 
 inline constexpr const char* CurrencyNames[kCurrencyCount] = {

@@ -1,8 +1,8 @@
 // Decimal number scanner: finds the readable prefix, then converts it exactly.
 #include "decimalnumber.h"
 
-#include <cstdlib>
-#include <locale.h>
+#include "platform/classicstrtod.h"
+
 #include <string>
 
 namespace {
@@ -20,19 +20,6 @@ bool IsWhiteSpace(char c)
 bool IsExponentLetter(char c)
 {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
-}
-
-// The conversion of a checked number to the nearest double must not depend on the process
-// locale's decimal point, so it runs in the C locale.
-double ReadInClassicLocale(const std::string& number)
-{
-#ifdef _WIN32
-    static const _locale_t locale = _create_locale(LC_NUMERIC, "C");
-    return _strtod_l(number.c_str(), nullptr, locale);
-#else
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtod_l(number.c_str(), nullptr, locale);
-#endif
 }
 
 } // namespace
@@ -74,5 +61,7 @@ double ReadDecimalNumber(std::string_view text)
             number.append(text.substr(i + 1, j - i - 1));
         }
     }
-    return ReadInClassicLocale(number);
+    // The conversion of a checked number to the nearest double must not depend on the process
+    // locale's decimal point.
+    return StrtodInClassicLocale(number.c_str());
 }

@@ -1,7 +1,7 @@
 // Run-long cache of the regional decimal separator.
 #include "regionalseparator.h"
 
-#include "regionalsettings.h"
+#include "platform/regionalsettings.h"
 
 namespace {
 

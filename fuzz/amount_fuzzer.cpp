@@ -1,9 +1,9 @@
 // Fuzz target for reading a typed amount and formatting the result: any bytes, with the
 // thousands-points choice taken from the first byte.
-#include "amountformat.h"
-#include "amountreading.h"
-#include "decimalnumber.h"
-#include "regionalseparator.h"
+#include "conversion/amountformat.h"
+#include "conversion/amountreading.h"
+#include "conversion/decimalnumber.h"
+#include "conversion/regionalseparator.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Fuzz target for reading the banner list: any bytes as the text of banner1.txt. Every entry
 // read is one whole line of seven fields or more, trimmed, and splits again into the same
 // fields the rotation reads.
-#include "bannerlist.h"
-#include "bannerrotation.h"
-#include "stringtokenizer.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrotation.h"
+#include "support/stringtokenizer.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzz target for showing a bitmap file where it lies: every pixel of an image it accepts is
 // read, so that a pixel outside the input shows as a read past its end under the sanitizer.
-#include "bitmapview.h"
+#include "image/bitmapview.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,10 @@
 // partly filled one of a failed read, is drawn stretched onto a small offscreen image, from the
 // whole picture and from a source rectangle taken from the input.
 #include "bmpfuzzinput.h"
-#include "dib.h"
-#include "drawdib.h"
-#include "memfile.h"
+
+#include "image/dib.h"
+#include "image/drawdib.h"
+#include "platform/memfile.h"
 
 #include <QImage>
 #include <QPainter>

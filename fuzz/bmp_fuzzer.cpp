@@ -1,8 +1,9 @@
 // Fuzz target for reading BMP files and bitmap arrays from a memory stream, with an option
 // string from the input. A picture that reads must come back the same after WriteBMP and Read.
 #include "bmpfuzzinput.h"
-#include "dib.h"
-#include "memfile.h"
+
+#include "image/dib.h"
+#include "platform/memfile.h"
 
 #include <cstdlib>
 #include <cstring>

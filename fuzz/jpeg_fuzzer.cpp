@@ -2,8 +2,8 @@
 // so the bytes go into a memory file reached through /proc; the block goes where the banner puts
 // it, into a bitmap object, and none may be left alive afterwards. A block must describe the
 // picture the file declares, as libjpeg reads its header on its own, and its layout must add up.
-#include "dib.h"
-#include "jpegloader.h"
+#include "image/dib.h"
+#include "image/jpegloader.h"
 
 #include <csetjmp>
 #include <cstdio>

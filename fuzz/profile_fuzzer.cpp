@@ -1,8 +1,8 @@
 // Fuzz target for the profile file: any bytes as the file, with one write taken from the input's
 // first bytes. Every read answers without a fault; after the write, the file as saved reads back
 // the written value, every other key as before, and the same answers as the profile in memory.
-#include "privateprofile.h"
-#include "profilefile.h"
+#include "platform/privateprofile.h"
+#include "platform/profilefile.h"
 
 #include <QString>
 

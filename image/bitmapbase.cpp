@@ -1,11 +1,12 @@
 // The bitmap object's block handling and the reading of a whole picture.
 #include "bitmapbase.h"
 
-#include "cfile.h"
 #include "dibsizes.h"
 #include "littleendian.h"
 #include "picturelimit.h"
 #include "streamfields.h"
+
+#include "platform/cfile.h"
 
 namespace {
 

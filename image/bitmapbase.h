@@ -3,9 +3,9 @@
 // format steps a derived class provides.
 #pragma once
 
-#include "dibstructs.h"
-#include "globalmemory.h"
-#include "windowstypes.h"
+#include "platform/dibstructs.h"
+#include "platform/globalmemory.h"
+#include "platform/windowstypes.h"
 
 class CFile;
 

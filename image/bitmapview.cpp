@@ -1,7 +1,8 @@
 #include "bitmapview.h"
 
-#include "dibstructs.h"
 #include "littleendian.h"
+
+#include "platform/dibstructs.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,10 @@
 // Reading and checking the headers of a BMP file or of one element of a bitmap array.
 #include "dib.h"
 
-#include "cfile.h"
 #include "littleendian.h"
 #include "streamfields.h"
+
+#include "platform/cfile.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,10 @@
 // Reading a BMP's colour table and pixel data into the object's block.
 #include "dib.h"
 
-#include "cfile.h"
 #include "rlebytesource.h"
 #include "rledecoding.h"
+
+#include "platform/cfile.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,9 @@
 // Writing a packed DIB block out as a BMP file: a 14-byte file header, then the block as it is.
 #include "dib.h"
 
-#include "cfile.h"
 #include "littleendian.h"
+
+#include "platform/cfile.h"
 
 #include <algorithm>
 #include <cstring>

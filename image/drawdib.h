@@ -2,7 +2,7 @@
 // destination rectangle of the painter.
 #pragma once
 
-#include "windowstypes.h"
+#include "platform/windowstypes.h"
 
 class QPainter;
 class QRect;

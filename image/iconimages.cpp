@@ -4,8 +4,9 @@
 
 #include "dib.h"
 #include "dibimage.h"
-#include "globalmemory.h"
 #include "littleendian.h"
+
+#include "platform/globalmemory.h"
 
 #include <cstring>
 

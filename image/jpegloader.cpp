@@ -4,10 +4,11 @@
 #include "jpegloader.h"
 
 #include "dibsizes.h"
-#include "dibstructs.h"
 #include "picturelimit.h"
 #include "redblueswap.h"
-#include "regularfile.h"
+
+#include "platform/dibstructs.h"
+#include "platform/regularfile.h"
 
 #include <algorithm>
 #include <climits>

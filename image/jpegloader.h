@@ -1,7 +1,7 @@
 // Decoding a JPEG picture file into a new packed DIB block that a bitmap object can take over.
 #pragma once
 
-#include "globalmemory.h"
+#include "platform/globalmemory.h"
 
 #include <cstdint>
 #include <filesystem>

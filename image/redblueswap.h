@@ -2,7 +2,7 @@
 // order of a packed DIB, in place.
 #pragma once
 
-#include "windowstypes.h"
+#include "platform/windowstypes.h"
 
 #include <cstddef>
 

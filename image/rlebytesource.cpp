@@ -1,7 +1,7 @@
 // The buffered byte source of the run-length decoders.
 #include "rlebytesource.h"
 
-#include "cfile.h"
+#include "platform/cfile.h"
 
 #include <algorithm>
 #include <cstring>

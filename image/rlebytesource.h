@@ -2,7 +2,7 @@
 // rather than byte by byte.
 #pragma once
 
-#include "windowstypes.h"
+#include "platform/windowstypes.h"
 
 #include <cstddef>
 #include <memory>

@@ -4,7 +4,7 @@
 // writes is 0.
 #pragma once
 
-#include "windowstypes.h"
+#include "platform/windowstypes.h"
 
 #include <cstddef>
 

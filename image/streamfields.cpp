@@ -1,8 +1,9 @@
 // Field reads from a stream with zero fill.
 #include "streamfields.h"
 
-#include "cfile.h"
 #include "littleendian.h"
+
+#include "platform/cfile.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // truncated header fails the checks instead of yielding stray values.
 #pragma once
 
-#include "windowstypes.h"
+#include "platform/windowstypes.h"
 
 class CFile;
 

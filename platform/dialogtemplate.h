@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+class QIcon;
+
 struct DialogRect
 {
     int x;
@@ -36,6 +38,9 @@ enum ControlStyle : unsigned
     kClientEdge = 1u << 6, // WS_EX_CLIENTEDGE: sunken edge
 };
 
+// The width of the sunken edge, in pixels on every side.
+constexpr int kClientEdgeWidth = 2;
+
 enum DialogStyle : unsigned
 {
     kDialogMinimizeBox = 1u << 0,
@@ -61,6 +66,9 @@ struct ControlTemplate
     int iconId; // StaticIcon only
 };
 
+// The icon with the given resource id, as the program keeps its icons.
+using IconResourceLoader = QIcon (*)(int id);
+
 struct DialogTemplate
 {
     const char* caption;
@@ -70,4 +78,5 @@ struct DialogTemplate
     unsigned styles;
     const ControlTemplate* controls;
     std::size_t controlCount;
+    IconResourceLoader loadIcon; // where icon controls find their icons; null: no icons
 };

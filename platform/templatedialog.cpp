@@ -4,12 +4,12 @@
 #include "dialogfont.h"
 #include "dropdownlist.h"
 #include "groupbox.h"
-#include "resourceicon.h"
 #include "systemmenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ Qt::WindowFlags WindowFlagsFor(unsigned styles)
     return flags;
 }
 
-QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
+QWidget* MakeControl(const ControlTemplate& control, IconResourceLoader loadIcon, QWidget* parent)
 {
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
@@ -54,16 +54,16 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     case ControlKind::StaticIcon: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
-        if (control.kind == ControlKind::StaticIcon)
-            label->setPixmap(LoadIconResource(control.iconId).pixmap(kIconSize, kIconSize));
-        else
+        if (control.kind == ControlKind::StaticText)
             label->setText(text);
+        else if (loadIcon)
+            label->setPixmap(loadIcon(control.iconId).pixmap(kIconSize, kIconSize));
         label->setWordWrap(true);
         label->setAlignment(((control.styles & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
         if (control.styles & kClientEdge) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setLineWidth(2);
+            label->setLineWidth(kClientEdgeWidth);
         }
         // Static controls without the notify style let mouse input through to the dialog.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -137,7 +137,7 @@ void TemplateDialog::BuildControls(const DialogTemplate& dialogTemplate)
 {
     for (std::size_t i = 0; i < dialogTemplate.controlCount; ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
-        QWidget* widget = MakeControl(control, this);
+        QWidget* widget = MakeControl(control, dialogTemplate.loadIcon, this);
         QRect geometry = MapDialogRect(control.rect, m_baseUnits);
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             FitComboBox(*combo, geometry);

@@ -1,6 +1,9 @@
 // Dialog templates 100 and 102 as data, in template order (which is also the tab order).
 #include "dialogtemplates.h"
 
+#include "resource.h"
+#include "resourceicon.h"
+
 #include <iterator>
 
 namespace {
@@ -10,21 +13,21 @@ constexpr unsigned kShownTab = kVisible | kTabStop;
 constexpr unsigned kShownEdit = kVisible | kTabStop | kBorder | kAlignRight;
 
 const ControlTemplate kMainControls[] = {
-    {1000, ControlKind::PushButton, "Button1", {32, 10, 100, 14}, kShown, 0},
+    {IDC_LINK_HOME, ControlKind::PushButton, "Button1", {32, 10, 100, 14}, kShown, 0},
     {IDC_STATIC,
      ControlKind::StaticText,
      "Einfach weniger zahlen: Versicherungsvergleich bei",
      {72, 34, 168, 8},
      0,
      0},
-    {1001, ControlKind::PushButton, "Button1", {238, 33, 60, 9}, kTabStop, 0},
+    {IDC_LINK_PARTNER, ControlKind::PushButton, "Button1", {238, 33, 60, 9}, kTabStop, 0},
     {IDC_STATIC, ControlKind::StaticText, "Eingabewährung:", {78, 64, 57, 8}, kShown, 0},
-    {1002, ControlKind::Edit, "", {140, 62, 58, 14}, kShownEdit, 0},
-    {1005, ControlKind::DropDownCombo, "", {200, 62, 120, 116}, kShownTab, 0},
+    {IDC_AMOUNT, ControlKind::Edit, "", {140, 62, 58, 14}, kShownEdit, 0},
+    {IDC_CURRENCY_IN, ControlKind::DropDownCombo, "", {200, 62, 120, 116}, kShownTab, 0},
     {IDC_STATIC, ControlKind::StaticText, "Ausgabewährung:", {78, 80, 58, 8}, kShown, 0},
-    {1003, ControlKind::Edit, "", {140, 78, 58, 14}, kShownEdit | kReadOnly, 0},
-    {1006, ControlKind::DropDownCombo, "", {200, 78, 120, 116}, kShownTab, 0},
-    {1007,
+    {IDC_RESULT, ControlKind::Edit, "", {140, 78, 58, 14}, kShownEdit | kReadOnly, 0},
+    {IDC_CURRENCY_OUT, ControlKind::DropDownCombo, "", {200, 78, 120, 116}, kShownTab, 0},
+    {IDC_THOUSANDS,
      ControlKind::AutoCheckBox,
      "Tausenderpunkte unterstützen",
      {78, 98, 222, 10},
@@ -32,11 +35,11 @@ const ControlTemplate kMainControls[] = {
      0},
     {IDOK, ControlKind::PushButton, "Beenden", {106, 358, 50, 14}, kTabStop, 0},
     {IDCANCEL, ControlKind::PushButton, "Beenden", {174, 361, 50, 14}, kShownTab, 0},
-    {IDC_STATIC, ControlKind::StaticIcon, "", {7, 7, 21, 20}, kShown, 128},
+    {IDC_STATIC, ControlKind::StaticIcon, "", {7, 7, 21, 20}, kShown, IDR_MAINFRAME},
     {IDC_STATIC, ControlKind::GroupBox, "Berechnung:", {70, 46, 256, 69}, kShown, 0},
     {IDC_STATIC, ControlKind::GroupBox, "", {70, 307, 256, 43}, kShown, 0},
     // Wide enough for the maker's whole address in the dialog font.
-    {2001, ControlKind::PushButton, "", {186, 323, 76, 9}, kShown, 0},
+    {IDC_LINK_MAKER, ControlKind::PushButton, "", {186, 323, 76, 9}, kShown, 0},
     {IDC_STATIC,
      ControlKind::StaticText,
      "Ein Programm aus dem Hause",
@@ -50,11 +53,11 @@ const ControlTemplate kMainControls[] = {
      {74, 338, 248, 8},
      kShown | kAlignCenter,
      0},
-    {1008, ControlKind::StaticText, "Static", {7, 36, 60, 256}, kShown | kClientEdge, 0},
+    {IDC_BANNER, ControlKind::StaticText, "Static", {7, 36, 60, 256}, kShown | kClientEdge, 0},
 };
 
 const ControlTemplate kAboutControls[] = {
-    {IDC_STATIC, ControlKind::StaticIcon, "", {11, 17, 20, 20}, kShown, 128},
+    {IDC_STATIC, ControlKind::StaticIcon, "", {11, 17, 20, 20}, kShown, IDR_MAINFRAME},
     {IDC_STATIC, ControlKind::StaticText, "Dornavel Version 1.0", {40, 10, 119, 8}, kShown, 0},
     {IDC_STATIC,
      ControlKind::StaticText,
@@ -79,13 +82,14 @@ const DialogTemplate kMainDialog = {
     kDialogSystemMenu | kDialogMinimizeBox | kDialogAppWindow,
     kMainControls,
     std::size(kMainControls),
+    LoadIconResource,
 };
 
 const DialogTemplate kAboutDialog = {
     "Info über Dornavel",      8,
     "MS Sans Serif",           {0, 0, 235, 79},
     kDialogSystemMenu,         kAboutControls,
-    std::size(kAboutControls),
+    std::size(kAboutControls), LoadIconResource,
 };
 
 } // namespace

@@ -1,13 +1,7 @@
 // The program's dialog templates.
 #pragma once
 
-#include "dialogtemplate.h"
-
-enum : int
-{
-    IDD_ABOUTBOX = 100,
-    IDD_BRISKO_DIALOG = 102
-};
+#include "platform/dialogtemplate.h"
 
 // Template 100: the About box.
 const DialogTemplate& AboutDialogTemplate();

@@ -1,6 +1,8 @@
 // String table entries.
 #include "stringtable.h"
 
+#include "resource.h"
+
 namespace {
 
 struct StringResource

@@ -3,10 +3,5 @@
 
 #include <string_view>
 
-enum : int
-{
-    IDS_ABOUTBOX = 101
-};
-
 // The string with the given identifier, UTF-8; empty when there is none.
 std::string_view LoadResourceString(int id);

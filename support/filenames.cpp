@@ -2,8 +2,8 @@
 // the files beside the program itself.
 #include "filenames.h"
 
-#include "programpath.h"
-#include "regularfile.h"
+#include "platform/programpath.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ void AppendSeparator(Text& text)
 {
     if (text.empty())
         return;
-    constexpr auto separator = static_cast<typename Text::value_type>(kDirectorySeparator);
+    const auto separator = static_cast<typename Text::value_type>(kDirectorySeparator);
     text.erase(text.find_last_not_of(separator) + 1);
     text.push_back(separator);
 }

@@ -1,10 +1,10 @@
 // Every field is gathered in the constructor; a directory that cannot be obtained stays empty.
 #include "systeminfo.h"
 
-#include "devicecaps.h"
-#include "pathtext.h"
-#include "regionalsettings.h"
-#include "systemdirectories.h"
+#include "platform/devicecaps.h"
+#include "platform/pathtext.h"
+#include "platform/regionalsettings.h"
+#include "platform/systemdirectories.h"
 
 #include <QCoreApplication>
 

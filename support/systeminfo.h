@@ -4,7 +4,8 @@
 #pragma once
 
 #include "filenames.h"
-#include "windowstypes.h"
+
+#include "platform/windowstypes.h"
 
 #include <filesystem>
 #include <string>

@@ -1,15 +1,17 @@
 // What a screen reader reads from the main dialog and the About box, through the toolkit's
 // accessibility interfaces on the offscreen platform: the names of the controls, the banner's
 // name following its rotation, and the order in which the tab key visits the controls.
-#include "aboutdlg.h"
-#include "bannerlist.h"
-#include "bannerrandom.h"
-#include "briskodlg.h"
-#include "groupbox.h"
-#include "jpegwriter.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
+#include "app/aboutdlg.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrandom.h"
+#include "banner/bannertimer.h"
+#include "conversion/regionalseparator.h"
+#include "platform/groupbox.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include "rowname.h"
 
@@ -110,22 +112,22 @@ TEST_P(ControlNames, ReadAsTheirLabelOrText)
 
 INSTANTIATE_TEST_SUITE_P(
     MainDialog, ControlNames,
-    testing::Values(NamedControl{"Amount", 1002, "Eingabewährung:"},
-                    NamedControl{"InputList", 1005, "Eingabewährung:"},
-                    NamedControl{"Result", 1003, "Ausgabewährung:"},
-                    NamedControl{"OutputList", 1006, "Ausgabewährung:"},
-                    NamedControl{"CheckBox", 1007, "Tausenderpunkte unterstützen"},
-                    NamedControl{"HomeLink", 1000, "http://www.halvering.example/"},
-                    NamedControl{"MakerLink", 2001, "www.lumtrax.example"},
-                    NamedControl{"CloseButton", 2, "Beenden"},
-                    NamedControl{"Banner", 1008, "Halvering's Homepage"}),
+    testing::Values(NamedControl{"Amount", IDC_AMOUNT, "Eingabewährung:"},
+                    NamedControl{"InputList", IDC_CURRENCY_IN, "Eingabewährung:"},
+                    NamedControl{"Result", IDC_RESULT, "Ausgabewährung:"},
+                    NamedControl{"OutputList", IDC_CURRENCY_OUT, "Ausgabewährung:"},
+                    NamedControl{"CheckBox", IDC_THOUSANDS, "Tausenderpunkte unterstützen"},
+                    NamedControl{"HomeLink", IDC_LINK_HOME, "http://www.halvering.example/"},
+                    NamedControl{"MakerLink", IDC_LINK_MAKER, "www.lumtrax.example"},
+                    NamedControl{"CloseButton", IDCANCEL, "Beenden"},
+                    NamedControl{"Banner", IDC_BANNER, "Halvering's Homepage"}),
     RowName());
 
 TEST_F(Accessibility, LinksAreAnnouncedAsLinks)
 {
     CBriskoDlg dlg;
     dlg.Create();
-    for (const int id : {1000, 1001, 2001})
+    for (const int id : {IDC_LINK_HOME, IDC_LINK_PARTNER, IDC_LINK_MAKER})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->role(),
                   QAccessible::Link)
             << "link " << id;
@@ -160,7 +162,7 @@ TEST_F(Accessibility, BannerNameFollowsTheRotation)
                                      "Firma;b.jpg;http://b.example/;5000;x;Berta;y\n");
     CBriskoDlg dlg;
     dlg.Create();
-    QWidget* banner = dlg.GetDlgItem(1008);
+    QWidget* banner = dlg.GetDlgItem(IDC_BANNER);
     ASSERT_EQ(AccessibleName(banner), "Halvering's Homepage");
 
     std::vector<QString> names;
@@ -180,7 +182,7 @@ TEST_F(Accessibility, MissingPictureKeepsTheBannerName)
     CBriskoDlg dlg;
     dlg.Create();
     dlg.SendTimer(kBannerTimerId);
-    EXPECT_EQ(AccessibleName(dlg.GetDlgItem(1008)), "Halvering's Homepage");
+    EXPECT_EQ(AccessibleName(dlg.GetDlgItem(IDC_BANNER)), "Halvering's Homepage");
 }
 
 TEST_F(Accessibility, TabVisitsTheControlsRowByRow)

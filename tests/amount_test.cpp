@@ -1,9 +1,9 @@
 // Reading typed amounts and formatting results: the number grammar, the reduction to two
 // decimals, rounding on the 17-digit form, and the thousands grouping.
-#include "amountformat.h"
-#include "amountreading.h"
-#include "decimalnumber.h"
-#include "regionalseparator.h"
+#include "conversion/amountformat.h"
+#include "conversion/amountreading.h"
+#include "conversion/decimalnumber.h"
+#include "conversion/regionalseparator.h"
 
 #include "rowname.h"
 

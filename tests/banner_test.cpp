@@ -1,21 +1,24 @@
 // The banner in the main dialog on the offscreen platform, over a temporary program directory:
 // the start-up and its installation test, the rotation with a fixed seed, the periods, the
 // picture area's painting, the click, the cursor and the tool tip, and the picture blocks.
-#include "bannerlist.h"
-#include "bannerrandom.h"
-#include "briskodlg.h"
-#include "clientfirm.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannerrandom.h"
+#include "banner/bannertimer.h"
+#include "banner/clientfirm.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/profilelocation.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 #ifndef _WIN32
 #include "specialfiles.h"
 #endif
 #include "tooltipprobe.h"
-#include "urlopener.h"
-#include "windowtimers.h"
+
+#include "platform/urlopener.h"
+#include "platform/windowtimers.h"
 
 #include "rowname.h"
 
@@ -44,8 +47,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kBannerId = 1008;
 
 // A grey JPEG picture of one level, which decodes to exactly that level.
 std::string GreyPicture(int width, int height, std::uint8_t level)
@@ -96,7 +97,7 @@ protected:
 
     static CPicStatic& Picture(const CBriskoDlg& dlg)
     {
-        return *dlg.DlgItem<CPicStatic>(kBannerId);
+        return *dlg.DlgItem<CPicStatic>(IDC_BANNER);
     }
     static const QTimer* RotationTimer(const CBriskoDlg& dlg)
     {
@@ -577,7 +578,7 @@ TEST_F(BannerPointer, HandCursorOverTheBannerOnly)
     EXPECT_EQ(ShownCursorAt(banner.bottomRight()), Qt::PointingHandCursor);
     EXPECT_EQ(ShownCursorAt(QPoint(banner.right() + 1, banner.center().y())), Qt::ArrowCursor);
     EXPECT_EQ(ShownCursorAt(banner.center()), Qt::PointingHandCursor);
-    QLineEdit* amount = m_dlg.DlgItem<QLineEdit>(1002);
+    QLineEdit* amount = m_dlg.DlgItem<QLineEdit>(IDC_AMOUNT);
     EXPECT_EQ(ShownCursorAt(amount->geometry().center()), Qt::IBeamCursor);
 }
 

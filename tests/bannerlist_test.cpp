@@ -1,8 +1,9 @@
 // Reading the banner list: which lines become entries, as the text of banner1.txt gives them,
 // the period field's number, and hostile list files.
-#include "bannerlist.h"
-#include "bannerrotation.h"
 #include "timing.h"
+
+#include "banner/bannerlist.h"
+#include "banner/bannerrotation.h"
 
 #include "rowname.h"
 

@@ -1,9 +1,10 @@
 // Top-down 32-bit bitmap files shown as they lie: the image is the file's own pixels, a copy
 // where they are not aligned for 32-bit access, and nothing for a file of any other kind or one
 // whose pixels do not lie wholly inside it.
-#include "bitmapview.h"
-#include "littleendian.h"
 #include "rowname.h"
+
+#include "image/bitmapview.h"
+#include "image/littleendian.h"
 
 #include <gtest/gtest.h>
 

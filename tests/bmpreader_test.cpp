@@ -1,15 +1,16 @@
 // Reading BMP files and bitmap arrays into the bitmap object: result codes, the block each
 // accepted header kind gives, the options, run-length data, and refusals of sizes that cannot be
 // allocated or that the stream could never fill.
-#include "bmpsamples.h"
-#include "cfile.h"
-#include "dib.h"
 #include "liveblocks.h"
-#include "memfile.h"
-#include "openfiles.h"
-#include "rleencoder.h"
 #include "rowname.h"
-#include "tempdir.h"
+
+#include "image/dib.h"
+#include "platform/cfile.h"
+#include "platform/memfile.h"
+#include "tools/bmpsamples.h"
+#include "tools/openfiles.h"
+#include "tools/rleencoder.h"
+#include "tools/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Cutting text to a byte limit at a character boundary, with malformed UTF-8 among the rows.
-#include "charactercut.h"
+#include "platform/charactercut.h"
 
 #include "rowname.h"
 

@@ -1,7 +1,7 @@
 // On Windows a dragged link's address goes to other programs under the registered format
 // "UniformResourceLocator" with its bytes as written and a terminating zero, and as text. Read
 // back through the system clipboard, which offers the same formats from the same data as a drag.
-#include "linkdragdata.h"
+#include "controls/linkdragdata.h"
 
 #include "rowname.h"
 

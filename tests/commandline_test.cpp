@@ -1,8 +1,8 @@
 // The command line's own requests: --help, -h and --version are answered, every other argument
 // is left to the program, which ignores it. The desktop file name is the menu entry's.
-#include "commandline.h"
-#include "desktopidentity.h"
-#include "profilelocation.h"
+#include "app/commandline.h"
+#include "app/desktopidentity.h"
+#include "platform/profilelocation.h"
 
 #include "rowname.h"
 

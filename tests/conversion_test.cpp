@@ -1,10 +1,10 @@
 // Currency table and conversion: the factors are the conversion rates' reciprocals, indexes
 // outside the table count 0, and typed amounts convert to the results the converter shows.
-#include "amountformat.h"
-#include "amountreading.h"
-#include "currencytable.h"
-#include "eurovalue.h"
-#include "regionalseparator.h"
+#include "conversion/amountformat.h"
+#include "conversion/amountreading.h"
+#include "conversion/currencytable.h"
+#include "conversion/eurovalue.h"
+#include "conversion/regionalseparator.h"
 
 #include "rowname.h"
 

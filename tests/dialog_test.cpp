@@ -1,19 +1,21 @@
 // The main dialog on the offscreen platform: first run, recalculation on every input, the
 // remembered settings through the profile file, the three links, the ways out, the system menu
 // and the About box, and hostile input in the amount field and in the profile file.
-#include "briskodlg.h"
-#include "dialogunits.h"
 #include "linktestparent.h"
 #include "profilecases.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
-#include "resourceicon.h"
-#include "systemmenu.h"
-#include "tempdir.h"
 #include "timing.h"
-#include "toolkittexts.h"
 #include "tooltipprobe.h"
+
+#include "app/briskodlg.h"
+#include "app/toolkittexts.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "platform/systemmenu.h"
+#include "resources/resource.h"
+#include "resources/resourceicon.h"
+#include "tools/programdir.h"
+#include "tools/tempdir.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -63,11 +65,20 @@ protected:
 
     std::filesystem::path ProfilePath() const { return m_dir / "dornavel.INI"; }
 
-    static QLineEdit* Amount(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(1002); }
-    static QLineEdit* Result(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(1003); }
-    static QComboBox* InputList(const CBriskoDlg& dlg) { return dlg.DlgItem<QComboBox>(1005); }
-    static QComboBox* OutputList(const CBriskoDlg& dlg) { return dlg.DlgItem<QComboBox>(1006); }
-    static QCheckBox* Thousands(const CBriskoDlg& dlg) { return dlg.DlgItem<QCheckBox>(1007); }
+    static QLineEdit* Amount(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(IDC_AMOUNT); }
+    static QLineEdit* Result(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(IDC_RESULT); }
+    static QComboBox* InputList(const CBriskoDlg& dlg)
+    {
+        return dlg.DlgItem<QComboBox>(IDC_CURRENCY_IN);
+    }
+    static QComboBox* OutputList(const CBriskoDlg& dlg)
+    {
+        return dlg.DlgItem<QComboBox>(IDC_CURRENCY_OUT);
+    }
+    static QCheckBox* Thousands(const CBriskoDlg& dlg)
+    {
+        return dlg.DlgItem<QCheckBox>(IDC_THOUSANDS);
+    }
 
     // Runs the dialog modally while action drives it; returns the dialog's result.
     static int RunModal(CBriskoDlg& dlg, const std::function<void()>& action)
@@ -82,8 +93,8 @@ protected:
 // The dialog and its icon control share one reading of the icon, which holds every size.
 TEST(IconResource, ReadOncePerApplicationWithEverySize)
 {
-    const QIcon first = LoadIconResource(128);
-    const QIcon second = LoadIconResource(128);
+    const QIcon first = LoadIconResource(IDR_MAINFRAME);
+    const QIcon second = LoadIconResource(IDR_MAINFRAME);
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
     const QList<QSize> sizes = first.availableSizes();
     for (const int size : {16, 32, 48, 64, 128, 256})
@@ -94,7 +105,7 @@ TEST(IconResource, ReadOncePerApplicationWithEverySize)
 // without a copy.
 TEST(IconResource, LargerDrawingsAreTheThemesShownWhereTheyLie)
 {
-    const QIcon icon = LoadIconResource(128);
+    const QIcon icon = LoadIconResource(IDR_MAINFRAME);
     for (const int size : {48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const QImage shown = icon.pixmap(QSize(size, size)).toImage();
@@ -131,18 +142,19 @@ TEST_F(MainDialog, TemplateControlsAndTabOrder)
     dlg.Create();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    EXPECT_FALSE(dlg.GetDlgItem(1001)->isVisible()) << "the partner link stays hidden";
-    EXPECT_FALSE(dlg.GetDlgItem(1)->isVisible()) << "the hidden OK button";
-    EXPECT_TRUE(dlg.GetDlgItem(1000)->isVisible());
-    EXPECT_EQ(dlg.DlgItem<QPushButton>(2)->text(), "Beenden");
-    EXPECT_TRUE(dlg.DlgItem<QLabel>(1008)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_LINK_PARTNER)->isVisible()) << "the partner link stays hidden";
+    EXPECT_FALSE(dlg.GetDlgItem(IDOK)->isVisible()) << "the hidden OK button";
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_LINK_HOME)->isVisible());
+    EXPECT_EQ(dlg.DlgItem<QPushButton>(IDCANCEL)->text(), "Beenden");
+    EXPECT_TRUE(dlg.DlgItem<QLabel>(IDC_BANNER)->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     // The first tab stop has the focus with its text selected, so typing replaces it.
     EXPECT_EQ(QApplication::focusWidget(), Amount(dlg));
     EXPECT_EQ(Amount(dlg)->selectedText(), "0");
 
-    const std::vector<QWidget*> expected = {InputList(dlg), Result(dlg),       OutputList(dlg),
-                                            Thousands(dlg), dlg.GetDlgItem(2), Amount(dlg)};
+    const std::vector<QWidget*> expected = {InputList(dlg),           Result(dlg),
+                                            OutputList(dlg),          Thousands(dlg),
+                                            dlg.GetDlgItem(IDCANCEL), Amount(dlg)};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -198,7 +210,7 @@ TEST_P(DialogLinks, TakeOverTheirTemplateControls)
 
 INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
                          testing::Values(LinkSetUp{"Home",
-                                                   1000,
+                                                   IDC_LINK_HOME,
                                                    {32, 10, 100, 14},
                                                    true,
                                                    Qt::ClickFocus,
@@ -206,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
                                                    "Halvering's Homepage",
                                                    "http://www.halvering.example/"},
                                          LinkSetUp{"Partner",
-                                                   1001,
+                                                   IDC_LINK_PARTNER,
                                                    {238, 33, 60, 9},
                                                    false,
                                                    Qt::StrongFocus,
@@ -214,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Links, DialogLinks,
                                                    "www.vergleichsdach.example",
                                                    "http://www.vergleichsdach.example/"},
                                          LinkSetUp{"Maker",
-                                                   2001,
+                                                   IDC_LINK_MAKER,
                                                    {186, 323, 76, 9},
                                                    true,
                                                    Qt::ClickFocus,
@@ -230,7 +242,7 @@ TEST_F(MainDialog, RightClickOnALinkOpensNoSystemMenu)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     QMenu* menu = dlg.GetSystemMenu()->Menu();
-    QWidget* link = dlg.GetDlgItem(1000);
+    QWidget* link = dlg.GetDlgItem(IDC_LINK_HOME);
     QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {}, link->mapTo(&dlg, QPoint(3, 3)));
     EXPECT_FALSE(menu->isVisible()) << "the click belongs to the link";
 
@@ -246,7 +258,7 @@ TEST_F(MainDialog, EnterOnAFocusedLinkGoesToTheDialog)
     dlg.Create();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QWidget* link = dlg.GetDlgItem(2001);
+    QWidget* link = dlg.GetDlgItem(IDC_LINK_MAKER);
     link->setFocus();
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
@@ -319,18 +331,21 @@ TEST_P(TypingInAList, NeverChangesTheSelection)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypingInAList,
-    testing::Values(
-        TypedText{"FirstLetterThenShiftTab", 1005, "I",
-                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Tab, Qt::ShiftModifier); }},
-        TypedText{"WholeEntryThenTab", 1005, "IEP (Irisches Pfund)",
-                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Tab); }},
-        TypedText{"WholeEntryThenEnter", 1006, "ITL (Italienische Lira)",
-                  [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Return); }},
-        TypedText{"WholeEntryInLowerCaseThenClickElsewhere", 1006, "esp (spanische peseta)",
-                  [](QWidget& focus) {
-                      QWidget* amount = focus.window()->findChildren<QLineEdit*>().first();
-                      QTest::mouseClick(amount, Qt::LeftButton);
-                  }}),
+    testing::Values(TypedText{"FirstLetterThenShiftTab", IDC_CURRENCY_IN, "I",
+                              [](QWidget& focus) {
+                                  QTest::keyClick(&focus, Qt::Key_Tab, Qt::ShiftModifier);
+                              }},
+                    TypedText{"WholeEntryThenTab", IDC_CURRENCY_IN, "IEP (Irisches Pfund)",
+                              [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Tab); }},
+                    TypedText{"WholeEntryThenEnter", IDC_CURRENCY_OUT, "ITL (Italienische Lira)",
+                              [](QWidget& focus) { QTest::keyClick(&focus, Qt::Key_Return); }},
+                    TypedText{"WholeEntryInLowerCaseThenClickElsewhere", IDC_CURRENCY_OUT,
+                              "esp (spanische peseta)",
+                              [](QWidget& focus) {
+                                  QWidget* amount =
+                                      focus.window()->findChildren<QLineEdit*>().first();
+                                  QTest::mouseClick(amount, Qt::LeftButton);
+                              }}),
     RowName());
 
 TEST_F(MainDialog, AnEntryPickedFromTheDroppedListRecalculates)
@@ -492,8 +507,9 @@ TEST_P(WaysOut, SaveTheSettingsExactlyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Ways, WaysOut,
     testing::Values(
-        WayOut{"BeendenButton",
-               [](CBriskoDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(2), Qt::LeftButton); }},
+        WayOut{
+            "BeendenButton",
+            [](CBriskoDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(IDCANCEL), Qt::LeftButton); }},
         WayOut{"Escape", [](CBriskoDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }},
         WayOut{"CloseBox", [](CBriskoDlg& dlg) { dlg.close(); }},
         WayOut{"PostedClose", [](CBriskoDlg& dlg) { dlg.PostClose(); }},

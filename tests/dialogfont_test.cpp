@@ -1,8 +1,8 @@
 // The dialog font's choice: which faces count as drawable text faces on this system, the order in
 // which faces are tried, and a window that grows to hold controls its font makes too big for it.
-#include "dialogfont.h"
-#include "dialogunits.h"
-#include "templatedialog.h"
+#include "platform/dialogfont.h"
+#include "platform/dialogunits.h"
+#include "platform/templatedialog.h"
 
 #include "rowname.h"
 
@@ -98,7 +98,7 @@ const ControlTemplate kTallControl[] = {
     {20, ControlKind::StaticText, "versteckt", {7, 200, 20, 400}, 0, 0},
 };
 const DialogTemplate kSmallDialog = {"Probe",      8, "DejaVu Sans", {0, 0, 100, 80}, 0,
-                                     kTallControl, 2};
+                                     kTallControl, 2, nullptr};
 
 TEST(DialogSize, GrowsToHoldAControlSizedInPixelsWithTheEdgeMargin)
 {

@@ -1,5 +1,5 @@
 // Dialog units: rounding of MulDiv and the mapping of template rectangles to pixels.
-#include "dialogunits.h"
+#include "platform/dialogunits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The bitmap object taking over blocks: where it finds masks, colour table and pixels, which
 // blocks it refuses, row strides, and releasing each block exactly once.
-#include "dib.h"
 #include "dibblock.h"
 #include "liveblocks.h"
 #include "rowname.h"
+
+#include "image/dib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Packed DIB blocks built in code for the bitmap object's tests.
 #pragma once
 
-#include "bmpbuilder.h"
-#include "globalmemory.h"
+#include "platform/globalmemory.h"
+#include "tools/bmpbuilder.h"
 
 // A new block holding the file BuildBmp makes of bmp, without its 14-byte file header: the
 // bitmap header, masks, colour table and pixels exactly as given.

@@ -1,6 +1,6 @@
 // The display check before the toolkit starts: without DISPLAY or WAYLAND_DISPLAY the program
 // stops with its own message, unless the chosen platform needs no display server.
-#include "displaycheck.h"
+#include "app/displaycheck.h"
 
 #include "rowname.h"
 

@@ -2,12 +2,13 @@
 // bottom-up rows come out the right way up, pictures are stretched to the destination, pixel
 // indexes beyond the table and any bitfield masks stay harmless, and 8-, 24- and 32-bit pixels
 // are painted from the block in place.
-#include "dib.h"
 #include "dibblock.h"
-#include "dibimage.h"
-#include "drawdib.h"
 #include "liveblocks.h"
 #include "rowname.h"
+
+#include "image/dib.h"
+#include "image/dibimage.h"
+#include "image/drawdib.h"
 
 #include <QImage>
 #include <QPainter>

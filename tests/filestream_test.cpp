@@ -1,9 +1,9 @@
 // The stream stand-ins: counts returned by Read, positions, growth of a memory stream, the fixed
 // size of a caller's buffer, and failures that throw.
-#include "cfile.h"
-#include "memfile.h"
-#include "openfiles.h"
-#include "tempdir.h"
+#include "platform/cfile.h"
+#include "platform/memfile.h"
+#include "tools/openfiles.h"
+#include "tools/tempdir.h"
 
 #include <gtest/gtest.h>
 

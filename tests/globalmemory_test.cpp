@@ -1,6 +1,6 @@
 // The global memory stand-in: zero fill, lock counting, the live-block count, and stale handles
 // that fail instead of touching freed memory.
-#include "globalmemory.h"
+#include "platform/globalmemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,16 @@
 // The main dialog at a scale factor of 2, on the offscreen platform: the layout stays in dialog
 // units of the font (logical pixels), the banner keeps its logical size and fills its doubled
 // device pixels smoothly, and the icon is drawn from its larger image, not scaled up.
-#include "bannerlist.h"
-#include "briskodlg.h"
-#include "dialogtemplates.h"
-#include "dialogunits.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "resources/dialogtemplates.h"
+#include "resources/resource.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -19,14 +20,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace {
 
 // Before the application object reads it.
 const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
-
-constexpr int kBannerId = 1008;
 
 class ScaleTwo : public testing::Test
 {
@@ -51,13 +51,14 @@ TEST_F(ScaleTwo, LayoutStaysInDialogUnitsOfTheFont)
     ASSERT_EQ(dlg.devicePixelRatio(), 2);
     const DialogTemplate& main = MainDialogTemplate();
     EXPECT_EQ(dlg.size(), MapDialogRect(main.rect, BaseUnitsOf(dlg.font())).size());
-    for (const int id : {1002, 1003, 1007, 2}) {
+    for (const int id :
+         std::initializer_list<int>{IDC_AMOUNT, IDC_RESULT, IDC_THOUSANDS, IDCANCEL}) {
         const auto* control = std::find_if(main.controls, main.controls + main.controlCount,
                                            [id](const ControlTemplate& c) { return c.id == id; });
         EXPECT_EQ(dlg.GetDlgItem(id)->geometry(), MapDialogRect(control->rect, dlg.BaseUnits()))
             << "control " << id;
     }
-    const QWidget& banner = *dlg.GetDlgItem(kBannerId);
+    const QWidget& banner = *dlg.GetDlgItem(IDC_BANNER);
     EXPECT_EQ(banner.size(), QSize(83, 554));
     EXPECT_EQ(banner.contentsRect().size(), QSize(79, 550));
 }
@@ -73,7 +74,7 @@ TEST_F(ScaleTwo, BannerPictureIsStretchedSmoothly)
         EncodeJpeg(JpegColor::Grey, 2, 2, std::vector<std::uint8_t>{0, 255, 0, 255}, encoding));
     CBriskoDlg dlg;
     dlg.Create();
-    auto& banner = *dlg.DlgItem<CPicStatic>(kBannerId);
+    auto& banner = *dlg.DlgItem<CPicStatic>(IDC_BANNER);
     ASSERT_NE(banner.m_pPicture, nullptr);
 
     QImage painted(banner.size() * 2, QImage::Format_RGB32);

@@ -1,8 +1,9 @@
 // Icon files read by the program's own code: the program icon as the toolkit's reader sees it,
 // and damaged files, which lose the entries they cannot hold whole and nothing else.
-#include "iconimages.h"
-#include "littleendian.h"
 #include "rowname.h"
+
+#include "image/iconimages.h"
+#include "image/littleendian.h"
 
 #include <QFile>
 #include <QImageReader>

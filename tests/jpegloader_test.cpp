@@ -1,16 +1,17 @@
 // The JPEG loader on files written by libjpeg's own compressor: the blocks it makes, the files
 // it refuses (each with its line on stderr, no block left alive and no file left open), and the
 // pixel and scan limits and the work budget, each tested at the limit and one beyond.
-#include "jpegedits.h"
-#include "jpegloader.h"
-#include "jpegwriter.h"
 #include "liveblocks.h"
-#include "openfiles.h"
 #include "rowname.h"
-#include "tempdir.h"
-#include "testpattern.h"
 
-#include "dibstructs.h"
+#include "image/jpegloader.h"
+#include "tools/jpegedits.h"
+#include "tools/jpegwriter.h"
+#include "tools/openfiles.h"
+#include "tools/tempdir.h"
+#include "tools/testpattern.h"
+
+#include "platform/dibstructs.h"
 
 #include <gtest/gtest.h>
 

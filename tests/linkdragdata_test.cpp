@@ -1,6 +1,6 @@
 // The data a dragged link carries: the address cut at a character boundary to 4096 bytes, zero
 // terminated, and the same address as a URL.
-#include "linkdragdata.h"
+#include "controls/linkdragdata.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "linktestparent.h"
-#include "vemolinkctrl.h"
+
+#include "controls/vemolinkctrl.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // The recording parent and seams of the link tests.
 #include "linktestparent.h"
 
-#include "vemolinkctrl.h"
+#include "controls/vemolinkctrl.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // the URL opener and the drag runner for the life of a test, recording what they were given.
 #pragma once
 
-#include "linknotify.h"
-#include "urlopener.h"
-#include "windragdrop.h"
+#include "controls/linknotify.h"
+#include "platform/urlopener.h"
+#include "platform/windragdrop.h"
 
 #include <QDrag>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // Base for picture tests: every test has to end with no global memory block left alive.
 #pragma once
 
-#include "globalmemory.h"
+#include "platform/globalmemory.h"
 
 #include <gtest/gtest.h>
 

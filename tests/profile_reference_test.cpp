@@ -2,9 +2,10 @@
 // file of the table read by both, the program's settings written by both, and each written file
 // read back by both. Windows answers each row's stated answers, so the unit tests that hold the
 // reader to them on Linux hold it to Windows.
-#include "privateprofile.h"
 #include "profilecases.h"
-#include "tempdir.h"
+
+#include "platform/privateprofile.h"
+#include "tools/tempdir.h"
 
 #include "rowname.h"
 

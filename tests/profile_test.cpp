@@ -1,9 +1,10 @@
 // The profile file: the Windows private-profile reading rules on the table of files that the
 // reference test proves under Wine, values that survive the round trip, and writes that keep the
 // rest of the file in its own encoding and line ends.
-#include "privateprofile.h"
 #include "profilecases.h"
-#include "tempdir.h"
+
+#include "platform/privateprofile.h"
+#include "tools/tempdir.h"
 
 #include "rowname.h"
 

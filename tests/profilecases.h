@@ -3,8 +3,9 @@
 // GetPrivateProfileInt, the unit tests hold the reader to them on every system.
 #pragma once
 
-#include "profilefile.h"
 #include "rowname.h"
+
+#include "platform/profilefile.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // The red-blue swap of colour rows: every width, around the widths where the four-pixel steps
 // give way to single pixels, swaps each pixel in place and touches nothing beyond the row.
-#include "redblueswap.h"
+#include "image/redblueswap.h"
 
 #include <gtest/gtest.h>
 

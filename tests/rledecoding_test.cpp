@@ -4,11 +4,12 @@
 // decoding, and data may end anywhere, also inside a code that straddles a 16 KiB refill. Each
 // row is decoded twice: as it is, near the end of the data, and amid codes that change nothing,
 // so that its codes are read straight from a full buffer.
-#include "bmpsamples.h"
-#include "memfile.h"
-#include "rlebytesource.h"
-#include "rledecoding.h"
 #include "rowname.h"
+
+#include "image/rlebytesource.h"
+#include "image/rledecoding.h"
+#include "platform/memfile.h"
+#include "tools/bmpsamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The remembered settings in the profile: first-run defaults, the exact stored form, and
 // defensive reading of hand-edited or damaged files.
-#include "privateprofile.h"
 #include "profilecases.h"
-#include "rememberedsettings.h"
-#include "tempdir.h"
+
+#include "app/rememberedsettings.h"
+#include "platform/privateprofile.h"
+#include "tools/tempdir.h"
 
 #include <gtest/gtest.h>
 

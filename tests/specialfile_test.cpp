@@ -1,14 +1,15 @@
 // Every reader of a file, handed a FIFO or a link to an endless device in place of its file,
 // comes back at once with the outcome of a file that cannot be read.
-#include "bannerlist.h"
-#include "briskodlg.h"
-#include "cfile.h"
-#include "dib.h"
-#include "globalmemory.h"
-#include "jpegloader.h"
-#include "privateprofile.h"
-#include "programdir.h"
 #include "specialfiles.h"
+
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "image/dib.h"
+#include "image/jpegloader.h"
+#include "platform/cfile.h"
+#include "platform/globalmemory.h"
+#include "platform/privateprofile.h"
+#include "tools/programdir.h"
 
 #include <gtest/gtest.h>
 

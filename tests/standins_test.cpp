@@ -2,12 +2,12 @@
 // tool tips, pointer tracking with its hover rectangle, drag and drop through the runner,
 // synchronous notifications, the focus frame, the group-box look, and putting a control in a
 // template control's place.
-#include "groupbox.h"
-#include "templatedialog.h"
-#include "tooltipctrl.h"
-#include "windragdrop.h"
-#include "wintrackmouse.h"
-#include "winuserservices.h"
+#include "platform/groupbox.h"
+#include "platform/templatedialog.h"
+#include "platform/tooltipctrl.h"
+#include "platform/windragdrop.h"
+#include "platform/wintrackmouse.h"
+#include "platform/winuserservices.h"
 
 #include "rowname.h"
 #include "tooltipprobe.h"
@@ -344,7 +344,7 @@ const ControlTemplate kControls[] = {
     {30, ControlKind::Edit, "", {95, 5, 40, 12}, kVisible | kTabStop, 0},
     {40, ControlKind::PushButton, "versteckt", {5, 30, 40, 12}, kTabStop, 0},
 };
-const DialogTemplate kDialog = {"Probe", 8, "Sans", {0, 0, 150, 60}, 0, kControls, 4};
+const DialogTemplate kDialog = {"Probe", 8, "Sans", {0, 0, 150, 60}, 0, kControls, 4, nullptr};
 
 TEST(TemplateDialogReplacement, TakesTheControlsPlace)
 {

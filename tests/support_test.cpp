@@ -1,12 +1,12 @@
 // The support code without a display: the tokenizer's rules as one table, the file-name
 // operations at their edges, and the system-information snapshot over a temporary program
 // directory.
-#include "filenames.h"
-#include "pathtext.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "stringtokenizer.h"
-#include "systeminfo.h"
+#include "platform/pathtext.h"
+#include "platform/profilelocation.h"
+#include "support/filenames.h"
+#include "support/stringtokenizer.h"
+#include "support/systeminfo.h"
+#include "tools/programdir.h"
 
 #include "rowname.h"
 

@@ -1,6 +1,6 @@
 // What reaches the desktop when an address is opened: the address the toolkit is handed, caught
 // by URL handlers registered for the schemes, or nothing at all.
-#include "urlopener.h"
+#include "platform/urlopener.h"
 
 #include "rowname.h"
 

@@ -2,18 +2,20 @@
 // the widgets, which would paint afresh): every text drawn where its control is, the whole banner
 // picture inside the window, and a font the toolkit can draw. Runs on a real display: Linux under
 // Xvfb, Windows under Wine on Xvfb.
-#include "aboutdlg.h"
-#include "bannerlist.h"
-#include "briskodlg.h"
-#include "dialogfont.h"
-#include "dialogtemplates.h"
-#include "dialogunits.h"
-#include "ink.h"
-#include "jpegwriter.h"
-#include "picstatic.h"
-#include "profilelocation.h"
-#include "programdir.h"
-#include "regionalseparator.h"
+#include "app/aboutdlg.h"
+#include "app/briskodlg.h"
+#include "banner/bannerlist.h"
+#include "banner/bannersize.h"
+#include "banner/picstatic.h"
+#include "conversion/regionalseparator.h"
+#include "platform/dialogfont.h"
+#include "platform/dialogunits.h"
+#include "platform/profilelocation.h"
+#include "resources/dialogtemplates.h"
+#include "resources/resource.h"
+#include "tools/ink.h"
+#include "tools/jpegwriter.h"
+#include "tools/programdir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,9 +40,6 @@
 
 namespace {
 
-constexpr int kBannerId = 1008;
-constexpr int kHomeLinkId = 1000;
-constexpr int kMakerLinkId = 2001;
 // The start-up picture fills the banner's client area; it is painted in bands this high.
 constexpr int kPictureWidth = kBannerClientWidth;
 constexpr int kPictureHeight = kBannerClientHeight;
@@ -153,7 +152,7 @@ TEST_F(VisibleText, TheFontIsADrawableTextFace)
 
 TEST_F(VisibleText, TheWindowHoldsTheWholeBanner)
 {
-    const QWidget& banner = *m_dlg.GetDlgItem(kBannerId);
+    const QWidget& banner = *m_dlg.GetDlgItem(IDC_BANNER);
     const QSize templateSize = MapDialogRect(MainDialogTemplate().rect, m_dlg.BaseUnits()).size();
     std::cout << "window " << m_dlg.width() << "x" << m_dlg.height() << ", template "
               << templateSize.width() << "x" << templateSize.height() << ", banner at "
@@ -179,22 +178,24 @@ TEST_F(VisibleText, TheWindowHoldsTheWholeBanner)
 
 TEST_F(VisibleText, TypedDigitsAndTheirResultAreDrawn)
 {
-    Field(1002).setFocus();
-    Field(1002).selectAll();
-    QTest::keyClicks(&Field(1002), QStringLiteral("1234,56"));
-    ASSERT_EQ(Field(1003).text(), QStringLiteral("631,22"));
+    Field(IDC_AMOUNT).setFocus();
+    Field(IDC_AMOUNT).selectAll();
+    QTest::keyClicks(&Field(IDC_AMOUNT), QStringLiteral("1234,56"));
+    ASSERT_EQ(Field(IDC_RESULT).text(), QStringLiteral("631,22"));
     const QImage screen = Screenshot(m_dlg);
-    ExpectTextDrawn(screen, OnScreen(Field(1002), Field(1002).rect(), 2), Field(1002).text(),
-                    "amount field");
-    ExpectTextDrawn(screen, OnScreen(Field(1003), Field(1003).rect(), 2), Field(1003).text(),
-                    "result field");
-    ExpectTextDrawn(screen, ListField(List(1005)), List(1005).currentText(), "input list");
-    ExpectTextDrawn(screen, ListField(List(1006)), List(1006).currentText(), "output list");
+    ExpectTextDrawn(screen, OnScreen(Field(IDC_AMOUNT), Field(IDC_AMOUNT).rect(), 2),
+                    Field(IDC_AMOUNT).text(), "amount field");
+    ExpectTextDrawn(screen, OnScreen(Field(IDC_RESULT), Field(IDC_RESULT).rect(), 2),
+                    Field(IDC_RESULT).text(), "result field");
+    ExpectTextDrawn(screen, ListField(List(IDC_CURRENCY_IN)), List(IDC_CURRENCY_IN).currentText(),
+                    "input list");
+    ExpectTextDrawn(screen, ListField(List(IDC_CURRENCY_OUT)), List(IDC_CURRENCY_OUT).currentText(),
+                    "output list");
 }
 
 TEST_F(VisibleText, AnotherCurrencyChangesWhatItsListShows)
 {
-    QComboBox& output = List(1006);
+    QComboBox& output = List(IDC_CURRENCY_OUT);
     const QImage before = Screenshot(m_dlg);
     output.setFocus();
     QTest::keyClick(&output, Qt::Key_Down);
@@ -213,12 +214,12 @@ TEST_F(VisibleText, AnotherCurrencyChangesWhatItsListShows)
 TEST_F(VisibleText, CheckBoxCaptionAndLinksAreDrawn)
 {
     const QImage screen = Screenshot(m_dlg);
-    const QCheckBox& box = *m_dlg.DlgItem<QCheckBox>(1007);
+    const QCheckBox& box = *m_dlg.DlgItem<QCheckBox>(IDC_THOUSANDS);
     QStyleOptionButton option;
     option.initFrom(&box);
     const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
     ExpectTextDrawn(screen, OnScreen(box, caption), box.text(), "check box caption");
-    for (const int id : {kHomeLinkId, kMakerLinkId}) {
+    for (const int id : {IDC_LINK_HOME, IDC_LINK_MAKER}) {
         const QWidget& link = *m_dlg.GetDlgItem(id);
         ExpectTextDrawn(screen, OnScreen(link, link.rect()), link.accessibleName(), "link");
     }

@@ -1,6 +1,6 @@
 // The window's icons: the drawings up to 64 pixels reach the window at once, the larger ones only
 // after the window's first paint.
-#include "windowicons.h"
+#include "platform/windowicons.h"
 
 #include <QIcon>
 #include <QPixmap>

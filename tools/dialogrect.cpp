@@ -5,12 +5,13 @@
 // control is named by its id, a static text or a group box's caption by its text; "window" names
 // the whole window.
 // Usage: dialogrect CONTROL...   (QT_QPA_PLATFORM=offscreen: no window is shown)
-#include "briskodlg.h"
 #include "jpegwriter.h"
-#include "profilelocation.h"
 #include "programdir.h"
 
-#include "groupbox.h"
+#include "app/briskodlg.h"
+#include "platform/profilelocation.h"
+
+#include "platform/groupbox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,6 +5,8 @@
 // Usage: make_banners DIRECTORY
 #include "jpegwriter.h"
 
+#include "banner/bannersize.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -23,8 +25,6 @@
 
 namespace {
 
-constexpr int kWidth = 79;
-constexpr int kHeight = 550;
 constexpr int kLogoTop = 16;
 constexpr int kLogoSize = 54;
 constexpr int kNameTop = 92;
@@ -130,7 +130,7 @@ QPainterPath LogoPath(Logo logo, const QRectF& box)
 
 void DrawLogo(QPainter& painter, const Firm& firm)
 {
-    const QRectF box((kWidth - kLogoSize) / 2.0, kLogoTop, kLogoSize, kLogoSize);
+    const QRectF box((kBannerClientWidth - kLogoSize) / 2.0, kLogoTop, kLogoSize, kLogoSize);
     const QPainterPath path = LogoPath(firm.logo, box);
     painter.setPen(QPen(firm.accent, firm.logo == Logo::Wheel ? 3 : 1.5));
     painter.setBrush(firm.logo == Logo::Wheel ? Qt::NoBrush : QBrush(firm.accent));
@@ -152,10 +152,10 @@ void DrawName(QPainter& painter, const Firm& firm)
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.translate(kWidth / 2.0, (kNameTop + kNameBottom) / 2.0);
+    painter.translate(kBannerClientWidth / 2.0, (kNameTop + kNameBottom) / 2.0);
     painter.rotate(-90);
-    const QRectF line(-(kNameBottom - kNameTop) / 2.0, -kWidth / 2.0, kNameBottom - kNameTop,
-                      kWidth);
+    const QRectF line(-(kNameBottom - kNameTop) / 2.0, -kBannerClientWidth / 2.0,
+                      kNameBottom - kNameTop, kBannerClientWidth);
     painter.drawText(line, Qt::AlignCenter, name);
     painter.restore();
 }
@@ -164,7 +164,7 @@ void DrawName(QPainter& painter, const Firm& firm)
 void DrawSlogan(QPainter& painter, const Firm& firm)
 {
     const QString slogan = QString::fromUtf8(firm.slogan);
-    const QRectF area(4, kSloganTop, kWidth - 8, kButtonTop - kSloganTop - 6);
+    const QRectF area(4, kSloganTop, kBannerClientWidth - 8, kButtonTop - kSloganTop - 6);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     for (int size = 13; size > 6; --size) {
@@ -183,7 +183,7 @@ void DrawSlogan(QPainter& painter, const Firm& firm)
 
 void DrawButton(QPainter& painter, const Firm& firm)
 {
-    const QRectF button(7, kButtonTop, kWidth - 14, 26);
+    const QRectF button(7, kButtonTop, kBannerClientWidth - 14, 26);
     painter.setPen(Qt::NoPen);
     painter.setBrush(firm.accent);
     painter.drawRoundedRect(button, 6, 6);
@@ -197,11 +197,11 @@ void DrawButton(QPainter& painter, const Firm& firm)
 
 QImage Banner(const Firm& firm)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+    QImage image(kBannerClientWidth, kBannerClientHeight, QImage::Format_RGB888);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient gradient(0, 0, 0, kHeight);
+    QLinearGradient gradient(0, 0, 0, kBannerClientHeight);
     gradient.setColorAt(0, firm.top);
     gradient.setColorAt(1, firm.bottom);
     painter.fillRect(image.rect(), gradient);
@@ -215,14 +215,14 @@ QImage Banner(const Firm& firm)
 std::string EncodeBanner(const QImage& image)
 {
     std::vector<std::uint8_t> samples;
-    samples.reserve(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y) {
+    samples.reserve(static_cast<std::size_t>(kBannerClientWidth) * kBannerClientHeight * 3);
+    for (int y = 0; y < kBannerClientHeight; ++y) {
         const uchar* row = image.constScanLine(y);
-        samples.insert(samples.end(), row, row + kWidth * 3);
+        samples.insert(samples.end(), row, row + kBannerClientWidth * 3);
     }
     JpegEncoding encoding;
     encoding.quality = kQuality;
-    return EncodeJpeg(JpegColor::Rgb, kWidth, kHeight, samples, encoding);
+    return EncodeJpeg(JpegColor::Rgb, kBannerClientWidth, kBannerClientHeight, samples, encoding);
 }
 
 bool Write(const std::string& path, const std::string& bytes)

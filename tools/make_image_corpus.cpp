@@ -1,11 +1,12 @@
 // Writes the seed corpora of the picture fuzz targets: sound files of every kind the readers
 // accept, and the hostile forms they must survive. Usage: make_image_corpus <fuzz/corpus>
-#include "bmpfuzzinput.h"
 #include "bmpsamples.h"
 #include "jpegedits.h"
 #include "jpegwriter.h"
 #include "rleencoder.h"
 #include "testpattern.h"
+
+#include "fuzz/bmpfuzzinput.h"
 
 #include <cstdio>
 #include <filesystem>

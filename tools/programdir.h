@@ -3,8 +3,9 @@
 // test binary.
 #pragma once
 
-#include "programpath.h"
 #include "tempdir.h"
+
+#include "platform/programpath.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 // packages do not carry.
 #include "resourceicon.h"
 
-#include "bitmapview.h"
-#include "iconimages.h"
+#include "image/bitmapview.h"
+#include "image/iconimages.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
