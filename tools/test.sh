@@ -25,5 +25,7 @@ if [ "$preset" = windows ]; then
         ctest --preset windows -j"$(nproc)"; status=$?; wineserver -k; exit $status'
 else
     ctest --preset "$preset" -j"$(nproc)"
-    [ "$preset" = dev ] && ctest --preset system
+    if [ "$preset" = dev ]; then
+        ctest --preset system
+    fi
 fi
