@@ -4,7 +4,8 @@
 # machine, with mingw-w64, and installs them under one prefix. Each library is skipped when the
 # prefix already holds it in that version, so only a fresh machine pays (all four take about 38
 # minutes on two cores, nearly all of it Qt).
-# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64)
+# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64;
+#        sources and build folders: $DORNAVEL_WINDOWS_WORK, default /var/tmp/dornavel-windows-deps)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
