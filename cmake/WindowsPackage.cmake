@@ -19,14 +19,16 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${runtime_path} DESTINATION .)
 endforeach()
 
-# An install with --strip (as cpack makes one) strips the libraries too, not only the program.
+# An install with --strip (as cpack makes one) strips the libraries too, not only the program,
+# each keeping the time of its sources.
 set(installed_libraries Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(library ${installed_libraries})
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+            execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-Dstrip=${CMAKE_STRIP}\"
+                \"-Dlibrary=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${library}\"
+                -P \"${CMAKE_CURRENT_LIST_DIR}/StripKeepingTime.cmake\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()
 ")

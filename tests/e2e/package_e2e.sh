@@ -3,8 +3,9 @@
 # named dornavel_<version>_amd64.deb and passes lintian with every tag fixed or overridden. Under
 # /usr it holds the program, its desktop files, German and English manual pages, copyright and
 # changelog; the banner files are configuration files in /etc/dornavel that the program
-# directory links to. It depends on the package of every shared library the binary links and
-# on the toolkit's window-system plugins, and its binary passes hardening-check.
+# directory links to; its modes are Debian's, whatever the umask it was built with. It depends on
+# the package of every shared library the binary links and on the toolkit's window-system
+# plugins, and its binary passes hardening-check.
 # Usage: package_e2e.sh x11 BUILD_DIR
 set -u
 build=$2
@@ -35,6 +36,14 @@ done
     fail "conffiles other than the banner files: $conffiles"
 ! grep -vE ' \./(usr/.*|etc/|etc/dornavel/.*)?$' <<<"$contents" ||
     fail "the package installs outside /usr and /etc/dornavel"
+# Debian's modes, whatever the umask it was built with: folders and the program 0755, every other
+# file 0644, all root's; in the control part too.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf -) || fail "the control part does not list"
+odd_modes=$(awk '$2 != "root/root" || !($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" ||
+    $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 == "./usr/lib/dornavel/dornavel"))' \
+    <<<"$contents
+$control")
+[ -z "$odd_modes" ] || fail "entries without Debian's modes: $odd_modes"
 
 info=$(dpkg-deb -I "$deb") || fail "dpkg-deb -I failed"
 grep -qx ' Package: dornavel' <<<"$info" || fail "wrong package name: $info"

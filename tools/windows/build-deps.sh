@@ -4,7 +4,8 @@
 # machine, with mingw-w64, and installs them under one prefix. Each library is skipped when the
 # prefix already holds it in that version, so only a fresh machine pays (all four take about 38
 # minutes on two cores, nearly all of it Qt).
-# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64)
+# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64;
+#        sources and build folders: $DORNAVEL_WINDOWS_WORK, default /var/tmp/dornavel-windows-deps)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
@@ -18,14 +19,17 @@ jobs=$(nproc)
 install_missing $build_packages libgtest-dev libbenchmark-dev $windows_packages
 
 # Bumped whenever the way a library is configured changes, so that it is built again.
-recipe=1
+recipe=2
 
 # The source package behind an installed binary package, in the installed version.
 source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
 
 built() { [ "$(cat "$prefix/stamps/$1" 2>/dev/null)" = "$2 recipe $recipe" ]; }
+# Also keeps the source date ($3) the library was built with, which tools/reproducible.sh
+# expects in the headers of its DLLs.
 mark_built() {
     mkdir -p "$prefix/stamps"
+    echo "$3" >"$prefix/stamps/$1.source-date"
     echo "$2 recipe $recipe" >"$prefix/stamps/$1"
 }
 
@@ -54,11 +58,14 @@ fetch_source() {
     find "$work/src/$name" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
+# The folders a library is built in are mapped away from the file names compiled into it.
 cmake_build() {
     local name=$1 source=$2
     shift 2
+    local flags="\"-ffile-prefix-map=$work=.\""
     cmake -S "$source" -B "$work/build/$name" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DDORNAVEL_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$prefix/lib" "$@"
     cmake --build "$work/build/$name" -j"$jobs"
     cmake --install "$work/build/$name"
@@ -78,13 +85,19 @@ build_library() {
     enable_source_packages
     local source
     source=$(fetch_source "$pinned")
-    "$@" "$source"
-    mark_built "$stamp" "$pinned"
+    # The same bytes from the same sources on any machine: the one time written into a library
+    # (the headers and export tables of the DLLs, the resource data) is the date of its source
+    # package's changelog, as Debian's own builds take it.
+    local date
+    date=$(cd "$source" && dpkg-parsechangelog -STimestamp)
+    SOURCE_DATE_EPOCH=$date "$@" "$source"
+    mark_built "$stamp" "$pinned" "$date"
 }
 
+# The assembler writes the clock's time and the source's path into its objects unless told not to.
 build_libjpeg() {
     cmake_build libjpeg "$1" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
-        -DWITH_JPEG8=OFF -DWITH_SIMD=ON
+        -DWITH_JPEG8=OFF -DWITH_SIMD=ON -DCMAKE_ASM_NASM_FLAGS=--reproducible
 }
 
 build_googletest() {
