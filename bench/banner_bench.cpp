@@ -11,7 +11,7 @@
 #include "image/jpegloader.h"
 #include "platform/cfile.h"
 #include "platform/profilelocation.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/programdir.h"
 
 #include <filesystem>
 #include <string>

@@ -3,13 +3,13 @@
 // by ImageMagick.
 #include "benchpictures.h"
 
-#include "tools/bmpbuilder.h"
-#include "tools/bmpsamples.h"
-#include "tools/jpegedits.h"
-#include "tools/jpegwriter.h"
-#include "tools/rleencoder.h"
-#include "tools/tempdir.h"
-#include "tools/testpattern.h"
+#include "tests/fixtures/bmpbuilder.h"
+#include "tests/fixtures/bmpsamples.h"
+#include "tests/fixtures/jpegedits.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/rleencoder.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/fixtures/testpattern.h"
 
 #include <QProcess>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "conversion/regionalseparator.h"
 #include "platform/profilelocation.h"
 #include "resources/resource.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/programdir.h"
 
 #include <QLineEdit>
 #include <QString>

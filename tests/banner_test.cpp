@@ -10,8 +10,8 @@
 #include "conversion/regionalseparator.h"
 #include "platform/profilelocation.h"
 #include "resources/resource.h"
-#include "tools/jpegwriter.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/programdir.h"
 #ifndef _WIN32
 #include "specialfiles.h"
 #endif

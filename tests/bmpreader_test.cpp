@@ -7,10 +7,10 @@
 #include "image/dib.h"
 #include "platform/cfile.h"
 #include "platform/memfile.h"
-#include "tools/bmpsamples.h"
-#include "tools/openfiles.h"
-#include "tools/rleencoder.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/bmpsamples.h"
+#include "tests/fixtures/openfiles.h"
+#include "tests/fixtures/rleencoder.h"
+#include "tests/fixtures/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "platform/systemmenu.h"
 #include "resources/resource.h"
 #include "resources/resourceicon.h"
-#include "tools/programdir.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/tempdir.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/globalmemory.h"
-#include "tools/bmpbuilder.h"
+#include "tests/fixtures/bmpbuilder.h"
 
 // A new block holding the file BuildBmp makes of bmp, without its 14-byte file header: the
 // bitmap header, masks, colour table and pixels exactly as given.

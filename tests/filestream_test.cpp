@@ -2,8 +2,8 @@
 // size of a caller's buffer, and failures that throw.
 #include "platform/cfile.h"
 #include "platform/memfile.h"
-#include "tools/openfiles.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/openfiles.h"
+#include "tests/fixtures/tempdir.h"
 
 #include <gtest/gtest.h>
 

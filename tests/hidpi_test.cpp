@@ -9,8 +9,8 @@
 #include "platform/profilelocation.h"
 #include "resources/dialogtemplates.h"
 #include "resources/resource.h"
-#include "tools/jpegwriter.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/programdir.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -5,11 +5,11 @@
 #include "rowname.h"
 
 #include "image/jpegloader.h"
-#include "tools/jpegedits.h"
-#include "tools/jpegwriter.h"
-#include "tools/openfiles.h"
-#include "tools/tempdir.h"
-#include "tools/testpattern.h"
+#include "tests/fixtures/jpegedits.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/openfiles.h"
+#include "tests/fixtures/tempdir.h"
+#include "tests/fixtures/testpattern.h"
 
 #include "platform/dibstructs.h"
 

@@ -1,7 +1,7 @@
 // The profile file is replaced atomically: a save that a full disk or a signal stops half-way
 // leaves the old file whole. The child processes and file-size limits are POSIX.
 #include "platform/privateprofile.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "profilecases.h"
 
 #include "platform/privateprofile.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/tempdir.h"
 
 #include "rowname.h"
 

@@ -9,7 +9,7 @@
 #include "image/rlebytesource.h"
 #include "image/rledecoding.h"
 #include "platform/memfile.h"
-#include "tools/bmpsamples.h"
+#include "tests/fixtures/bmpsamples.h"
 
 #include <gtest/gtest.h>
 

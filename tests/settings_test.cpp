@@ -4,7 +4,7 @@
 
 #include "app/rememberedsettings.h"
 #include "platform/privateprofile.h"
-#include "tools/tempdir.h"
+#include "tests/fixtures/tempdir.h"
 
 #include <gtest/gtest.h>
 

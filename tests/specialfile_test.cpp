@@ -9,7 +9,7 @@
 #include "platform/cfile.h"
 #include "platform/globalmemory.h"
 #include "platform/privateprofile.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/programdir.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "support/filenames.h"
 #include "support/stringtokenizer.h"
 #include "support/systeminfo.h"
-#include "tools/programdir.h"
+#include "tests/fixtures/programdir.h"
 
 #include "rowname.h"
 

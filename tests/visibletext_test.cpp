@@ -13,9 +13,9 @@
 #include "platform/profilelocation.h"
 #include "resources/dialogtemplates.h"
 #include "resources/resource.h"
-#include "tools/ink.h"
-#include "tools/jpegwriter.h"
-#include "tools/programdir.h"
+#include "tests/e2e/probes/ink.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/programdir.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // large type and a short German slogan), and the two pictures the program looks for at start-up,
 // berechnung1.dat and berechnung13.dat (the client firm's banner).
 // Usage: make_banners DIRECTORY
-#include "jpegwriter.h"
+#include "tests/fixtures/jpegwriter.h"
 
 #include "banner/bannersize.h"
 

@@ -20,7 +20,7 @@ read -r link_x link_y <<<"$(control_point 2001)"
 # received.
 drag_with() {
     local button=$1 received="$work_dir/received-$1"
-    start_client "$received" "$build/tools/dropwindow" 830 450 180 150
+    start_client "$received" "$build/tests/e2e/probes/dropwindow" 830 450 180 150
     local drop_pid=$client_pid
     window_geometry Ablage 10 >/dev/null || fail "the drop window did not appear: $(cat "$received.err")"
     sleep 0.3

@@ -68,7 +68,7 @@ wait_for_opening() {
 probe() {
     local name=$1
     shift
-    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$build/tools/$name" "$@"
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$build/tests/e2e/probes/$name" "$@"
 }
 
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the

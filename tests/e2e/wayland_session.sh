@@ -77,7 +77,7 @@ CONFIG
     "${as_user_command[@]}" wtype -s 2000000000 &
     session_pids+=($!)
     local pointer
-    pointer=$(reachable "$build/tools/wayland/wlpointer")
+    pointer=$(reachable "$build/tests/e2e/probes/wayland/wlpointer")
     coproc POINTER { exec "${as_user_command[@]}" "$pointer" 2>"$work_dir/pointer.log"; }
     session_pids+=($!)
     pointer_command move 1 1

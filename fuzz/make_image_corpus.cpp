@@ -1,12 +1,12 @@
 // Writes the seed corpora of the picture fuzz targets: sound files of every kind the readers
 // accept, and the hostile forms they must survive. Usage: make_image_corpus <fuzz/corpus>
-#include "bmpsamples.h"
-#include "jpegedits.h"
-#include "jpegwriter.h"
-#include "rleencoder.h"
-#include "testpattern.h"
+#include "tests/fixtures/bmpsamples.h"
+#include "tests/fixtures/jpegedits.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/rleencoder.h"
+#include "tests/fixtures/testpattern.h"
 
-#include "fuzz/bmpfuzzinput.h"
+#include "bmpfuzzinput.h"
 
 #include <cstdio>
 #include <filesystem>

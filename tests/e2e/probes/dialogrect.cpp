@@ -5,8 +5,8 @@
 // control is named by its id, a static text or a group box's caption by its text; "window" names
 // the whole window.
 // Usage: dialogrect CONTROL...   (QT_QPA_PLATFORM=offscreen: no window is shown)
-#include "jpegwriter.h"
-#include "programdir.h"
+#include "tests/fixtures/jpegwriter.h"
+#include "tests/fixtures/programdir.h"
 
 #include "app/briskodlg.h"
 #include "platform/profilelocation.h"

@@ -1,7 +1,7 @@
 // Writes a JPEG picture of one grey level, which decodes to exactly that level: the end-to-end
 // tests recognise such pictures on screen by their pixels.
 // Usage: greyjpeg OUTPUT WIDTH HEIGHT LEVEL
-#include "jpegwriter.h"
+#include "tests/fixtures/jpegwriter.h"
 
 #include <cstdio>
 #include <cstdlib>
