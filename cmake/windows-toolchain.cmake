@@ -17,8 +17,13 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${DORNAVEL_WINDOWS_PREFIX})
-set(CMAKE_PREFIX_PATH ${DORNAVEL_WINDOWS_PREFIX})
+# The build reaches the prefix through a link in the build folder: the linker orders a program's
+# import table by the paths of the libraries it is given, and a path relative to the build folder
+# (as the generator writes it) is the same wherever the prefix and the build folder are.
+set(dornavel_prefix_link ${CMAKE_BINARY_DIR}/windows-prefix)
+file(CREATE_LINK ${DORNAVEL_WINDOWS_PREFIX} ${dornavel_prefix_link} SYMBOLIC)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${dornavel_prefix_link})
+set(CMAKE_PREFIX_PATH ${dornavel_prefix_link})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
