@@ -3,15 +3,11 @@
 // name following its rotation, and the order in which the tab key visits the controls.
 #include "app/aboutdlg.h"
 #include "app/briskodlg.h"
-#include "banner/bannerlist.h"
-#include "banner/bannerrandom.h"
 #include "banner/bannertimer.h"
-#include "conversion/regionalseparator.h"
 #include "platform/groupbox.h"
-#include "platform/profilelocation.h"
 #include "resources/resource.h"
 #include "tests/fixtures/jpegwriter.h"
-#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/maindialogtest.h"
 
 #include "rowname.h"
 
@@ -66,30 +62,14 @@ QWidget* FocusedControl()
     return focus;
 }
 
-class Accessibility : public testing::Test
+class Accessibility : public MainDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        OverrideProfileFilePath(m_dir / "dornavel.INI");
-        OverrideRegionalDecimalSeparator(",");
-        FixBannerSeed(1);
-        g_bannerList.clear();
-    }
-    void TearDown() override
-    {
-        FixBannerSeed({});
-        OverrideProfileFilePath({});
-        g_bannerList.clear();
-    }
-
     void WritePicture(const std::string& name)
     {
         WriteFile(m_dir / name,
                   EncodeJpeg(JpegColor::Grey, 4, 4, std::vector<std::uint8_t>(16, 128)));
     }
-
-    ProgramDir m_dir;
 };
 
 struct NamedControl

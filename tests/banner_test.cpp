@@ -7,17 +7,14 @@
 #include "banner/bannertimer.h"
 #include "banner/clientfirm.h"
 #include "banner/picstatic.h"
-#include "conversion/regionalseparator.h"
-#include "platform/profilelocation.h"
 #include "resources/resource.h"
 #include "tests/fixtures/jpegwriter.h"
-#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/maindialogtest.h"
 #ifndef _WIN32
 #include "specialfiles.h"
 #endif
 #include "tooltipprobe.h"
 
-#include "platform/urlopener.h"
 #include "platform/windowtimers.h"
 
 #include "rowname.h"
@@ -67,29 +64,9 @@ std::string Entry(const std::string& picture, const std::string& target, const s
     return "Firma;" + picture + ";" + target + ";" + period + ";Notiz;" + systemTip + ";Ende\n";
 }
 
-class Banner : public testing::Test
+class Banner : public MainDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        OverrideProfileFilePath(m_dir / "dornavel.INI");
-        OverrideRegionalDecimalSeparator(",");
-        FixBannerSeed(1);
-        ReplaceUrlOpener([this](const std::string& target) {
-            m_opened.push_back(target);
-            return !target.empty();
-        });
-        g_bannerList.clear();
-    }
-    void TearDown() override
-    {
-        ReplaceUrlOpener({});
-        FixBannerSeed({});
-        OverrideProfileFilePath({});
-        g_bannerList.clear();
-        EXPECT_EQ(LiveGlobalBlockCount(), 0u) << "picture blocks left alive";
-    }
-
     void Write(const std::string& name, const std::string& content)
     {
         WriteFile(m_dir / name, content);
@@ -114,9 +91,6 @@ protected:
     {
         return Picture(dlg).m_pPicture ? Picture(dlg).m_pPicture->m_width : 0;
     }
-
-    ProgramDir m_dir;
-    std::vector<std::string> m_opened;
 };
 
 TEST_F(Banner, StartsWithTheStartUpPictureTheHomePageAndItsTip)
@@ -534,7 +508,6 @@ class BannerPointer : public Banner
 protected:
     void SetUp() override
     {
-        Banner::SetUp();
         m_dlg.Create();
         m_dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
@@ -652,11 +625,7 @@ TEST_F(Banner, TipOnShowTakesTheNextEntrysTextAtOnce)
 class Installation : public Banner
 {
 protected:
-    void SetUp() override
-    {
-        Banner::SetUp();
-        std::filesystem::remove(m_dir / "berechnung1.dat");
-    }
+    void SetUp() override { std::filesystem::remove(m_dir / "berechnung1.dat"); }
 };
 
 TEST_F(Installation, MissingFileIsToldOnceThenTheDialogCloses)

@@ -8,13 +8,11 @@
 
 #include "app/briskodlg.h"
 #include "app/toolkittexts.h"
-#include "conversion/regionalseparator.h"
 #include "platform/dialogunits.h"
-#include "platform/profilelocation.h"
 #include "platform/systemmenu.h"
 #include "resources/resource.h"
 #include "resources/resourceicon.h"
-#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/maindialogtest.h"
 #include "tests/fixtures/tempdir.h"
 
 #include <QAbstractItemView>
@@ -53,18 +51,9 @@ enum Currency
     NLG = 11
 };
 
-class MainDialog : public testing::Test
+class MainDialog : public MainDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        OverrideProfileFilePath(ProfilePath());
-        OverrideRegionalDecimalSeparator(",");
-    }
-    void TearDown() override { OverrideProfileFilePath({}); }
-
-    std::filesystem::path ProfilePath() const { return m_dir / "dornavel.INI"; }
-
     static QLineEdit* Amount(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(IDC_AMOUNT); }
     static QLineEdit* Result(const CBriskoDlg& dlg) { return dlg.DlgItem<QLineEdit>(IDC_RESULT); }
     static QComboBox* InputList(const CBriskoDlg& dlg)
@@ -86,8 +75,6 @@ protected:
         QTimer::singleShot(0, &dlg, action);
         return dlg.DoModal();
     }
-
-    ProgramDir m_dir;
 };
 
 // The dialog and its icon control share one reading of the icon, which holds every size.

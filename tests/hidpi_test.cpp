@@ -2,15 +2,12 @@
 // units of the font (logical pixels), the banner keeps its logical size and fills its doubled
 // device pixels smoothly, and the icon is drawn from its larger image, not scaled up.
 #include "app/briskodlg.h"
-#include "banner/bannerlist.h"
 #include "banner/picstatic.h"
-#include "conversion/regionalseparator.h"
 #include "platform/dialogunits.h"
-#include "platform/profilelocation.h"
 #include "resources/dialogtemplates.h"
 #include "resources/resource.h"
 #include "tests/fixtures/jpegwriter.h"
-#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/maindialogtest.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,19 +25,10 @@ namespace {
 // Before the application object reads it.
 const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
 
-class ScaleTwo : public testing::Test
+class ScaleTwo : public MainDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kScaled);
-        OverrideProfileFilePath(m_dir / "dornavel.INI");
-        OverrideRegionalDecimalSeparator(",");
-        g_bannerList.clear();
-    }
-    void TearDown() override { OverrideProfileFilePath({}); }
-
-    ProgramDir m_dir;
+    void SetUp() override { ASSERT_TRUE(kScaled); }
 };
 
 TEST_F(ScaleTwo, LayoutStaysInDialogUnitsOfTheFont)

@@ -4,18 +4,15 @@
 // Xvfb, Windows under Wine on Xvfb.
 #include "app/aboutdlg.h"
 #include "app/briskodlg.h"
-#include "banner/bannerlist.h"
 #include "banner/bannersize.h"
 #include "banner/picstatic.h"
-#include "conversion/regionalseparator.h"
 #include "platform/dialogfont.h"
 #include "platform/dialogunits.h"
-#include "platform/profilelocation.h"
 #include "resources/dialogtemplates.h"
 #include "resources/resource.h"
 #include "tests/e2e/probes/ink.h"
 #include "tests/fixtures/jpegwriter.h"
-#include "tests/fixtures/programdir.h"
+#include "tests/fixtures/maindialogtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,14 +97,11 @@ QRect ListField(const QComboBox& list)
     return OnScreen(*list.lineEdit(), list.lineEdit()->rect(), 1);
 }
 
-class VisibleText : public testing::Test
+class VisibleText : public MainDialogTest
 {
 protected:
     void SetUp() override
     {
-        OverrideProfileFilePath(m_dir / "dornavel.INI");
-        OverrideRegionalDecimalSeparator(",");
-        g_bannerList.clear();
         WriteFile(m_dir / "berechnung13.dat", BandedPicture());
         MakeApplicationFontDrawable();
         m_dlg.Create();
@@ -115,12 +109,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
         m_dlg.activateWindow();
     }
-    void TearDown() override { OverrideProfileFilePath({}); }
-
     QLineEdit& Field(int id) { return *m_dlg.DlgItem<QLineEdit>(id); }
     QComboBox& List(int id) { return *m_dlg.DlgItem<QComboBox>(id); }
 
-    ProgramDir m_dir;
     CBriskoDlg m_dlg;
 };
 
