@@ -84,8 +84,7 @@ done
 pointer_to $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
 sleep 0.3
 pointer_click left
-[ "$(wait_for_opening)" = "http://www.eintrag.example/" ] ||
-    fail "the opener got '$(cat "$opened")': $(cat "$work_dir/app.err")"
+expect_opening http://www.eintrag.example/
 
 keys Escape
 wait_for_exit

@@ -69,8 +69,7 @@ with_tip=$(cursor_left "$work_dir/tip.png")
     fail "the cursor looks different once the tip is on show"
 
 pointer_click left
-[ "$(wait_for_opening)" = "http://www.halvering.example/" ] ||
-    fail "the opener got '$(cat "$opened")': $(cat "$work_dir/app.err")"
+expect_opening http://www.halvering.example/
 keys Escape
 wait_for_exit
 echo "PASS ($display_kind): start-up picture on $shown pixels; the hand ($before_tip pixels left of" \

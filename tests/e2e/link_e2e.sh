@@ -34,8 +34,7 @@ hovered=$(pixels "$work_dir/hovered.png" $hover "$maker")
 [ "$hovered" -gt 20 ] || fail "the hovered link 2001 shows only $hovered pixels in the hover colour"
 
 pointer_click left
-[ "$(wait_for_opening)" = "http://www.lumtrax.example/" ] ||
-    fail "the opener got '$(cat "$opened")': $(cat "$work_dir/app.err")"
+expect_opening http://www.lumtrax.example/
 
 # Away from the link, it paints in its base colour, which is now the visited one.
 pointer_to $((X + 5)) $((Y + HEIGHT / 2))

@@ -54,13 +54,14 @@ SCRIPT
     export PATH="$opener_dir:$PATH"
 }
 
-# Waits up to 5 s for the opener to be called; prints what it was given.
-wait_for_opening() {
+# Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone.
+expect_opening() {
     for _ in $(seq 50); do
         [ -s "$opened" ] && break
         sleep 0.1
     done
-    cat "$opened"
+    [ "$(cat "$opened")" = "$1" ] ||
+        fail "the opener got '$(cat "$opened")', not $1: $(cat "$work_dir/app.err" 2>/dev/null)"
 }
 
 # Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off

@@ -73,8 +73,7 @@ sleep 4
 # shellcheck disable=SC2046
 pointer_to $(control_point 1008)
 pointer_click left
-[ "$(wait_for_opening)" = "http://www.eintrag.example/" ] ||
-    fail "the shell was handed '$(cat "$opened")'"
+expect_opening http://www.eintrag.example/
 keys Escape
 wait_for_exit
 
