@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible: builds each package twice from the last commit, in two
 # clones in different folders one after the other, the second with another umask, and compares
-# the two byte for byte. The Windows packages' second build runs, when started as root, as the
-# user nobody, and every program and library in the zip must carry no time of its build. Where
-# two packages differ, diffoscope shows how.
+# the two byte for byte. The Windows packages' second build reaches the libraries by another path
+# and runs, when started as root, as the user nobody, and every program and library in the zip
+# must carry no time of its build. Where two packages differ, diffoscope shows how.
 # Usage: tools/reproducible.sh [deb] [windows]   (both when none is named)
 #   deb:     the Debian package (cpack in the release build)
 #   windows: the zip and the NSIS installer (cpack in the Windows build; its libraries are built
@@ -16,7 +16,12 @@ kinds=${*:-deb windows}
 commit=$(git rev-parse HEAD)
 work=$(mktemp -d)
 chmod 755 "$work"
-trap 'rm -rf "$work"' EXIT
+# The Windows packages' second build reaches the same libraries by another path, one that sorts
+# after the system's own libraries where the default prefix sorts before them.
+elsewhere=$(mktemp -d /var/tmp/dornavel-prefix.XXXXXX)
+chmod 755 "$elsewhere"
+ln -s "${DORNAVEL_WINDOWS_PREFIX:-/opt/dornavel-mingw64}" "$elsewhere/prefix"
+trap 'rm -rf "$work" "$elsewhere"' EXIT
 
 # shellcheck disable=SC2086
 install_missing $build_packages $deb_packages $comparison_packages
@@ -117,7 +122,11 @@ for kind in $kinds; do
     fi
     started=$SECONDS
     build "$first" "$kind" 022
-    build "$second" "$kind" $mask $user
+    if [ "$kind" = windows ]; then
+        DORNAVEL_WINDOWS_PREFIX="$elsewhere/prefix" build "$second" "$kind" $mask $user
+    else
+        build "$second" "$kind" $mask $user
+    fi
     for package in $(packages "$kind" "$first"); do
         if cmp -s "$first/$package" "$second/$package"; then
             echo "reproducible: $(basename "$package") $(sha256sum <"$first/$package" | cut -d' ' -f1)"
