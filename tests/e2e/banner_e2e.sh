@@ -9,13 +9,9 @@ set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 
-program_dir="$work_dir/program"
-mkdir -p "$program_dir"
-cp "$build/app/dornavel" "$program_dir/dornavel"
 start_up=303030
 entry=b0b0b0
-probe greyjpeg "$program_dir/berechnung1.dat" 8 8 0
-probe greyjpeg "$program_dir/berechnung13.dat" 79 550 $((16#30))
+make_program_dir $start_up
 probe greyjpeg "$program_dir/eintrag.jpg" 40 200 $((16#b0))
 tip='<h1>Kaffeer\xc3\xb6sterei Morgenrot</h1> \xe2\x80\x93 frisch ger\xc3\xb6stet, <b>x</b>!'
 printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" \

@@ -8,12 +8,8 @@ set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 
-program_dir="$work_dir/program"
-mkdir -p "$program_dir"
-cp "$build/app/dornavel" "$program_dir/dornavel"
 grey=303030
-probe greyjpeg "$program_dir/berechnung1.dat" 8 8 0
-probe greyjpeg "$program_dir/berechnung13.dat" 79 550 $((16#30))
+make_program_dir $grey
 # The toolkit's colour behind tip texts.
 tip_colour=ffffdc
 

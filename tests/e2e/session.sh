@@ -54,6 +54,16 @@ SCRIPT
     export PATH="$opener_dir:$PATH"
 }
 
+# A program directory of its own, $program_dir, holding a copy of the built program, its
+# installation file and a start-up picture in the banner's size, all grey $1 (as 303030).
+make_program_dir() {
+    program_dir="$work_dir/program"
+    mkdir -p "$program_dir"
+    cp "$build/app/dornavel" "$program_dir/dornavel"
+    probe greyjpeg "$program_dir/berechnung1.dat" 8 8 0
+    probe greyjpeg "$program_dir/berechnung13.dat" 79 550 $((16#${1:0:2}))
+}
+
 # Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone.
 expect_opening() {
     for _ in $(seq 50); do
