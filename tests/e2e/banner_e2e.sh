@@ -23,7 +23,7 @@ start_display
 start_converter "$program_dir/dornavel"
 # The picture fills exactly the client area of the banner, inside its two-pixel edge: around the
 # banner, the count shows whether it spills over.
-read -r banner_left banner_top banner_width banner_height <<<"$(control_rect 1008)"
+read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
 banner_pixels=$(((banner_width - 4) * (banner_height - 4)))
 pixels_of() {
     screenshot "$work_dir/shot.png"

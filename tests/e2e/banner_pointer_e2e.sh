@@ -16,7 +16,7 @@ tip_colour=ffffdc
 record_openings
 start_display
 start_converter "$program_dir/dornavel"
-read -r banner_x banner_y banner_width banner_height <<<"$(control_rect 1008)"
+read -r banner_x banner_y banner_width banner_height <<<"$(control_rect IDC_BANNER)"
 # The picture fills the banner inside its two-pixel edge.
 picture="$((banner_x + 2)) $((banner_y + 2)) $((banner_width - 4)) $((banner_height - 4))"
 # shellcheck disable=SC2086

@@ -47,8 +47,8 @@ done
 # Gmbh,"; the right end of link 2001 past its text; and a blank place outside every group box,
 # right of link 1000.
 read -r maker_x maker_y _ maker_height <<<"$(control_rect 'Lumtrax Gmbh,')"
-read -r link_x link_y link_width link_height <<<"$(control_rect 2001)"
-read -r home_x home_y home_width home_height <<<"$(control_rect 1000)"
+read -r link_x link_y link_width link_height <<<"$(control_rect IDC_LINK_MAKER)"
+read -r home_x home_y home_width home_height <<<"$(control_rect IDC_LINK_HOME)"
 screenshot "$work_dir/dialog.png"
 inside=$(probe pixelcolour "$work_dir/dialog.png" $((maker_x - 80)) $((maker_y + maker_height / 2)))
 link_end=$(probe pixelcolour "$work_dir/dialog.png" $((link_x + link_width - 3)) $((link_y + link_height / 2)))

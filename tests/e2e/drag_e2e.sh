@@ -14,7 +14,7 @@ wayland_config='for_window [app_id="dropwindow"] floating enable, move position 
 address=http://www.lumtrax.example/
 start_display
 start_converter "$build/app/dornavel"
-read -r link_x link_y <<<"$(control_point 2001)"
+read -r link_x link_y <<<"$(control_point IDC_LINK_MAKER)"
 
 # Drags the link with button $1 into a new drop window, which ends after the drop; prints what it
 # received.

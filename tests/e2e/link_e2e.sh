@@ -13,8 +13,8 @@ visited=800080
 record_openings
 start_display
 start_converter "$build/app/dornavel"
-maker=$(control_rect 2001)
-home=$(control_rect 1000)
+maker=$(control_rect IDC_LINK_MAKER)
+home=$(control_rect IDC_LINK_HOME)
 # Pixels of colour $2 inside the area $3 (x y width height) of screenshot $1.
 pixels() {
     # shellcheck disable=SC2086
@@ -27,7 +27,7 @@ before=$(pixels "$work_dir/before.png" $visited "$X $Y $WIDTH $HEIGHT")
 [ "$(pixels "$work_dir/before.png" $hover "$maker")" = 0 ] || fail "link 2001 shows its hover colour unhovered"
 
 # shellcheck disable=SC2046
-pointer_to $(control_point 2001)
+pointer_to $(control_point IDC_LINK_MAKER)
 sleep 0.5
 screenshot "$work_dir/hovered.png"
 hovered=$(pixels "$work_dir/hovered.png" $hover "$maker")

@@ -77,7 +77,7 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$startup_class" ] && grep -q "\"$startup_class\"\$" <<<"$wm_class" ||
     fail "window class $wm_class does not match StartupWMClass '$startup_class'"
 # The picture fills the banner inside its two-pixel edge, and nothing around it.
-read -r banner_x banner_y banner_width banner_height <<<"$(control_rect 1008)"
+read -r banner_x banner_y banner_width banner_height <<<"$(control_rect IDC_BANNER)"
 picture_pixels=$(((banner_width - 4) * (banner_height - 4)))
 rotated=0
 for _ in $(seq 80); do

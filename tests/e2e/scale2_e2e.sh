@@ -21,7 +21,7 @@ screenshot "$work_dir/window.png"
 size=$(identify -format '%wx%h' "$work_dir/window.png")
 [ "$size" = 2048x1536 ] || fail "the screenshot is $size, not the output's 2048x1536 pixels"
 
-# Control (an id, or a static text by itself), the text it shows, and how much of its right end
+# Control (its id's name, or a static text by itself), the text it shows, and how much of its right end
 # is no text (a list's arrow button), in logical pixels.
 failures=
 while IFS='|' read -r control text right; do
@@ -35,14 +35,14 @@ while IFS='|' read -r control text right; do
     echo "$control \"$text\": $ink ink pixels (at least $least)"
     [ "$ink" -ge "$least" ] || failures="$failures $control"
 done <<'CONTROLS'
-1002|100|0
-1003|51,13|0
-1005|DEM (Deutsche Mark)|20
-1006|EUR (Euro)|20
-1007|Tausenderpunkte unterstützen|0
-1000|http://www.halvering.example/|0
-2001|www.lumtrax.example|0
-2|Beenden|0
+IDC_AMOUNT|100|0
+IDC_RESULT|51,13|0
+IDC_CURRENCY_IN|DEM (Deutsche Mark)|20
+IDC_CURRENCY_OUT|EUR (Euro)|20
+IDC_THOUSANDS|Tausenderpunkte unterstützen|0
+IDC_LINK_HOME|http://www.halvering.example/|0
+IDC_LINK_MAKER|www.lumtrax.example|0
+IDCANCEL|Beenden|0
 Eingabewährung:|Eingabewährung:|0
 Ausgabewährung:|Ausgabewährung:|0
 Berechnung:|Berechnung:|0

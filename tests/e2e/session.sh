@@ -83,8 +83,8 @@ probe() {
 }
 
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
-# pixels the pointer moves by: $1 is a control's id, the text of a static text or a group box's
-# caption, or "window". The window's place is X and Y, as start_converter sets them; a program
+# pixels the pointer moves by: $1 is a control's id by its name in resources/resource.h
+# (IDC_BANNER), the text of a static text or a group box's caption, or "window". The window's place is X and Y, as start_converter sets them; a program
 # started with QT_SCALE_FACTOR has its layout at that scale.
 control_rect() {
     local rect left top width height scale=${QT_SCALE_FACTOR:-1}
@@ -106,7 +106,7 @@ in_screenshot() {
 # more than a plain area with a few words.
 banner_colours() {
     local left top width height inset=$((4 * ${QT_SCALE_FACTOR:-1}))
-    read -r left top width height <<<"$(control_rect 1008)"
+    read -r left top width height <<<"$(control_rect IDC_BANNER)"
     screenshot "$work_dir/banner.png"
     # shellcheck disable=SC2046
     probe colourcount "$work_dir/banner.png" $(in_screenshot $((left + inset)) $((top + inset)) \

@@ -11,9 +11,9 @@ about='Info über Dornavel'
 start_display
 start_converter "$build/app/dornavel"
 # A blank place of the dialog: below the check box, above the lower group box.
-read -r _ box_y _ box_height <<<"$(control_rect 1007)"
+read -r _ box_y _ box_height <<<"$(control_rect IDC_THOUSANDS)"
 read -r _ lower_y _ _ <<<"$(control_rect 'Ein Programm aus dem Hause')"
-read -r box_x _ <<<"$(control_point 1007)"
+read -r box_x _ <<<"$(control_point IDC_THOUSANDS)"
 pointer_to "$box_x" $(((box_y + box_height + lower_y) / 2))
 pointer_click right
 sleep 0.5

@@ -71,7 +71,7 @@ printf 'Test\r\nTestfirma;banner_speiche.jpg;www.eintrag.example/;60000;x;Eintra
 start_windows_program "$program" Euro-Umrechnung
 sleep 4
 # shellcheck disable=SC2046
-pointer_to $(control_point 1008)
+pointer_to $(control_point IDC_BANNER)
 pointer_click left
 expect_opening http://www.eintrag.example/
 keys Escape
