@@ -12,7 +12,7 @@ build=$2
 start_up=303030
 entry=b0b0b0
 make_program_dir $start_up
-probe greyjpeg "$program_dir/eintrag.jpg" 40 200 $((16#b0))
+probe greyjpeg "$program_dir/eintrag.jpg" 40x200 $((16#b0))
 tip='<h1>Kaffeer\xc3\xb6sterei Morgenrot</h1> \xe2\x80\x93 frisch ger\xc3\xb6stet, <b>x</b>!'
 printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" \
     >"$program_dir/banner1.txt"

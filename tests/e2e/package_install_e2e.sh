@@ -60,7 +60,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop_file" | sed 's/ %[fFuUik]//g')
 check_installed_program "$exec_line"
 
 # The administrator's list names their own picture; both survive a reinstallation.
-probe greyjpeg "$own_picture" 79 550 $((16#b0)) || fail "no picture written to $own_picture"
+probe greyjpeg "$own_picture" banner $((16#b0)) || fail "no picture written to $own_picture"
 printf 'Eigene Banner\nEigenes;bilder/eigenes.jpg;http://www.eigenes.example/;4000;x;Eigenes;y\n' \
     >"$config/banner1.txt"
 cp "$config/banner1.txt" "$work_dir/edited.txt"

@@ -60,8 +60,8 @@ make_program_dir() {
     program_dir="$work_dir/program"
     mkdir -p "$program_dir"
     cp "$build/app/dornavel" "$program_dir/dornavel"
-    probe greyjpeg "$program_dir/berechnung1.dat" 8 8 0
-    probe greyjpeg "$program_dir/berechnung13.dat" 79 550 $((16#${1:0:2}))
+    probe greyjpeg "$program_dir/berechnung1.dat" 8x8 0
+    probe greyjpeg "$program_dir/berechnung13.dat" banner $((16#${1:0:2}))
 }
 
 # Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone.

@@ -1,21 +1,27 @@
 // Writes a JPEG picture of one grey level, which decodes to exactly that level: the end-to-end
-// tests recognise such pictures on screen by their pixels.
-// Usage: greyjpeg OUTPUT WIDTH HEIGHT LEVEL
+// tests recognise such pictures on screen by their pixels. SIZE "banner" is the size of the
+// banner's client area, which the banner shows a picture in without stretching it.
+// Usage: greyjpeg OUTPUT WIDTHxHEIGHT|banner LEVEL
 #include "tests/fixtures/jpegwriter.h"
+
+#include "banner/bannersize.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: greyjpeg OUTPUT WIDTH HEIGHT LEVEL\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: greyjpeg OUTPUT WIDTHxHEIGHT|banner LEVEL\n");
         return 2;
     }
-    const int width = std::atoi(argv[2]);
-    const int height = std::atoi(argv[3]);
-    const int level = std::atoi(argv[4]);
+    int width = kBannerClientWidth;
+    int height = kBannerClientHeight;
+    if (std::strcmp(argv[2], "banner") != 0 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2)
+        width = 0;
+    const int level = std::atoi(argv[3]);
     if (width <= 0 || height <= 0 || level < 0 || level > 255) {
         std::fprintf(stderr, "greyjpeg: bad size or level\n");
         return 2;
