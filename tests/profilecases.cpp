@@ -179,7 +179,8 @@ const std::vector<ProfileCase>& ProfileCases()
           {"MAIN", "USE_KP", "\"1", 0}},
          "\r\n"},
         {"NulInNames", ProfileEncoding::ansi,
-         "[MAIN" + kNul + "alt]\r\nINPUT" + kNul + "x=4\r\nUSE_KP " + kNul + "=1\r\n",
+         "[MAIN" + kNul + "alt]\r\nINPUT" + kNul + "x=4\r\nUSE_KP " + kNul + "=1\r\nCURRENCY_IN" +
+             kNul + "x\r\nCURRENCY_IN=9\r\n",
          SettingsAnswers("4", 4, kDefaultNumber, kDefaultNumber, kDefaultNumber), "\r\n"},
         {"EndOfFileMark", ProfileEncoding::ansi,
          "[MAIN]\r\nINPUT=12\x1A\r\n\x1A"
