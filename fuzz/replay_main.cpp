@@ -13,6 +13,8 @@ namespace {
 
 void Replay(const std::filesystem::path& file)
 {
+    // Named first, so that an input which makes the target abort is known by its file.
+    std::fprintf(stderr, "replaying %s\n", file.string().c_str());
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
                                   std::istreambuf_iterator<char>()};
