@@ -3,6 +3,9 @@
 // line: the toolkit would read a text that looks like markup as rich text, and wraps rich text.
 #include "tooltipctrl.h"
 
+#include "waylandsession.h"
+
+#include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -28,6 +31,16 @@ void ReapplyCursor(const QWidget& window)
     const QCursor shape = native->cursor();
     native->unsetCursor();
     native->setCursor(shape);
+}
+
+// Closes the tip on show, so that the toolkit makes the next one afresh instead of moving the
+// shown one: a Wayland compositor keeps a shown popup where it first placed it.
+void CloseShownTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            widget->hide();
+    }
 }
 
 } // namespace
@@ -60,8 +73,7 @@ void CToolTipCtrl::UpdateTipText(const QString& text, const QWidget& window, uns
     if (!tool)
         return;
     tool->text = text;
-    const bool shownNow = m_shown == Shown{tool->window, tool->id} && QToolTip::isVisible() &&
-                          QToolTip::text() == m_shownText;
+    const bool shownNow = IsShowing(*tool);
     if (shownNow && text.isEmpty())
         QToolTip::hideText();
     else if (shownNow)
@@ -80,6 +92,8 @@ bool CToolTipCtrl::RelayEvent(QWidget& window, QEvent& event)
     const auto& help = static_cast<const QHelpEvent&>(event);
     for (const Tool& tool : m_tools) {
         if (tool.window == &window && tool.rect.contains(help.pos()) && !tool.text.isEmpty()) {
+            if (RunsOnWayland() && QToolTip::isVisible() && !IsShowing(tool))
+                CloseShownTip();
             m_shownAt = help.globalPos();
             Show(tool);
             return true;
@@ -94,6 +108,12 @@ void CToolTipCtrl::Show(const Tool& tool)
     m_shownText = OneLineOfPlainText(tool.text);
     QToolTip::showText(m_shownAt, m_shownText, tool.window, tool.rect);
     ReapplyCursor(*tool.window);
+}
+
+bool CToolTipCtrl::IsShowing(const Tool& tool) const
+{
+    return m_shown == Shown{tool.window, tool.id} && QToolTip::isVisible() &&
+           QToolTip::text() == m_shownText;
 }
 
 CToolTipCtrl::Tool* CToolTipCtrl::FindTool(const QWidget& window, unsigned toolId)

@@ -57,6 +57,8 @@ private:
     };
 
     Tool* FindTool(const QWidget& window, unsigned toolId);
+    // Whether the tip on show is this tool's, shown by this control.
+    bool IsShowing(const Tool& tool) const;
     void Show(const Tool& tool);
 
     bool m_created = false;

@@ -1,8 +1,9 @@
 // Drag and drop through the toolkit's drag object, with drop effects mapped to drop actions.
 #include "windragdrop.h"
 
+#include "waylandsession.h"
+
 #include <QDrag>
-#include <QGuiApplication>
 #include <QMimeData>
 
 #include <utility>
@@ -49,9 +50,7 @@ unsigned EffectOf(Qt::DropAction action)
 // only linking would offer nothing there, and every target would refuse it. It offers copying.
 Qt::DropActions OfferedActions(Qt::DropActions allowed)
 {
-    const bool platformLinks =
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (platformLinks || allowed != Qt::LinkAction)
+    if (!RunsOnWayland() || allowed != Qt::LinkAction)
         return allowed;
     return allowed | Qt::CopyAction;
 }
