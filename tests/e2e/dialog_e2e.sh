@@ -2,7 +2,7 @@
 # End to end: the main window as the desktop sees it. It is an ordinary top-level window (a
 # task-bar entry of its own) whose icon has every size of the program's, the larger ones the
 # drawings of the desktop's icon theme; the About box opened with Alt+Space and "o" is transient
-# for it, and inside the lower group box the dialog's own colour runs up to and behind link 2001.
+# for it, and inside the lower group box the dialog's own colour runs up to and behind the maker's link.
 # Usage: dialog_e2e.sh x11 BUILD_DIR
 set -u
 build=$2
@@ -44,8 +44,8 @@ for size in 48 64 128 256; do
 done
 
 # Three places of the screen: a blank place inside the lower group box, left of its text "Lumtrax
-# Gmbh,"; the right end of link 2001 past its text; and a blank place outside every group box,
-# right of link 1000.
+# Gmbh,"; the right end of the maker's link past its text; and a blank place outside every group box,
+# right of the client firm's link.
 read -r maker_x maker_y _ maker_height <<<"$(control_rect 'Lumtrax Gmbh,')"
 read -r link_x link_y link_width link_height <<<"$(control_rect IDC_LINK_MAKER)"
 read -r home_x home_y home_width home_height <<<"$(control_rect IDC_LINK_HOME)"
@@ -54,7 +54,7 @@ inside=$(probe pixelcolour "$work_dir/dialog.png" $((maker_x - 80)) $((maker_y +
 link_end=$(probe pixelcolour "$work_dir/dialog.png" $((link_x + link_width - 3)) $((link_y + link_height / 2)))
 outside=$(probe pixelcolour "$work_dir/dialog.png" $((home_x + home_width + 40)) $((home_y + home_height / 2)))
 [ "$inside" = "$outside" ] || fail "the group box is filled: $inside inside, $outside outside"
-[ "$link_end" = "$outside" ] || fail "link 2001 stands on $link_end, the dialog is $outside"
+[ "$link_end" = "$outside" ] || fail "the maker's link stands on $link_end, the dialog is $outside"
 
 keys alt+space
 sleep 0.3
@@ -69,4 +69,4 @@ sleep 0.3
 keys Escape
 wait_for_exit
 echo "PASS: normal top-level window with the program's icons, About box transient for it," \
-    "dialog colour $outside behind link 2001"
+    "dialog colour $outside behind the maker's link"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End to end: link 2001 dragged with the pointer out of the real converter into another program's
+# End to end: the maker's link dragged with the pointer out of the real converter into another program's
 # window on the same display, which reports every format it received with its data: once with the
 # left button (the link's own drag) and once with the right. The address must arrive each time: as
 # the zero-terminated bytes of the classic link format and as a URL list, and on X11 also as the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End to end: the maker's link (control 2001) of the real binary on a display. Under the pointer
+# End to end: the maker's link of the real binary on a display. Under the pointer
 # it paints in the hover colour; a click reaches the desktop's URL opener with the link's address,
-# and the link then paints in the visited colour, the client firm's link (1000) not.
+# and the link then paints in the visited colour, the client firm's link not.
 # Usage: link_e2e.sh x11|wayland BUILD_DIR
 set -u
 build=$2
@@ -24,14 +24,14 @@ pixels() {
 screenshot "$work_dir/before.png"
 before=$(pixels "$work_dir/before.png" $visited "$X $Y $WIDTH $HEIGHT")
 [ "$before" = 0 ] || fail "$before pixels in the visited colour before any click"
-[ "$(pixels "$work_dir/before.png" $hover "$maker")" = 0 ] || fail "link 2001 shows its hover colour unhovered"
+[ "$(pixels "$work_dir/before.png" $hover "$maker")" = 0 ] || fail "the maker's link shows its hover colour unhovered"
 
 # shellcheck disable=SC2046
 pointer_to $(control_point IDC_LINK_MAKER)
 sleep 0.5
 screenshot "$work_dir/hovered.png"
 hovered=$(pixels "$work_dir/hovered.png" $hover "$maker")
-[ "$hovered" -gt 20 ] || fail "the hovered link 2001 shows only $hovered pixels in the hover colour"
+[ "$hovered" -gt 20 ] || fail "the hovered maker's link shows only $hovered pixels in the hover colour"
 
 pointer_click left
 expect_opening http://www.lumtrax.example/
@@ -42,10 +42,10 @@ sleep 0.5
 screenshot "$work_dir/after.png"
 maker_visited=$(pixels "$work_dir/after.png" $visited "$maker")
 home_visited=$(pixels "$work_dir/after.png" $visited "$home")
-[ "$maker_visited" -gt 20 ] || fail "link 2001 shows only $maker_visited pixels in the visited colour"
-[ "$home_visited" = 0 ] || fail "the unvisited link 1000 shows $home_visited pixels in the visited colour"
+[ "$maker_visited" -gt 20 ] || fail "the maker's link shows only $maker_visited pixels in the visited colour"
+[ "$home_visited" = 0 ] || fail "the client firm's unvisited link shows $home_visited pixels in the visited colour"
 
 keys Escape
 wait_for_exit
-echo "PASS ($display_kind): hovered $hovered pixels, opened $(cat "$opened"); link 2001 painted" \
+echo "PASS ($display_kind): hovered $hovered pixels, opened $(cat "$opened"); the maker's link painted" \
     "$maker_visited pixels in the visited colour"
