@@ -1,9 +1,8 @@
 // Counts the distinct colours in a rectangle of a PNG file: used by the end-to-end tests to tell
 // a picture on the screen from a plain surface with a few words on it.
+#include "screenshotargs.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QRect>
-#include <QString>
 
 #include <cstdio>
 #include <set>
@@ -15,15 +14,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: colourcount IMAGE.png X Y WIDTH HEIGHT\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
-    if (image.isNull()) {
-        std::fprintf(stderr, "colourcount: cannot read the picture\n");
+    const QImage image = ReadScreenshot("colourcount", argv[1]);
+    if (image.isNull())
         return 1;
-    }
-    const QRect area =
-        QRect(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt(),
-              QString::fromLocal8Bit(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]).toInt())
-            .intersected(image.rect());
+    const QRect area = AreaArgument(argv + 2, image);
     std::set<QRgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)

@@ -1,9 +1,9 @@
 // Prints how many pixels of text a rectangle of a PNG file shows (ink.h): used by the end-to-end
 // tests to check that a control of the real window draws its text.
 #include "ink.h"
+#include "screenshotargs.h"
 
 #include <QGuiApplication>
-#include <QString>
 
 #include <cstdio>
 
@@ -14,14 +14,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: inkpixels IMAGE.png X Y WIDTH HEIGHT\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
-    if (image.isNull()) {
-        std::fprintf(stderr, "inkpixels: cannot read the picture\n");
+    const QImage image = ReadScreenshot("inkpixels", argv[1]);
+    if (image.isNull())
         return 1;
-    }
-    const QRect area(
-        QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt(),
-        QString::fromLocal8Bit(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]).toInt());
-    std::printf("%d\n", InkPixels(image, area));
+    std::printf("%d\n", InkPixels(image, AreaArgument(argv + 2, image)));
     return 0;
 }

@@ -1,9 +1,8 @@
 // Prints the colour of one pixel of a PNG file as RRGGBB: used by the end-to-end tests to compare
 // what the real window painted at chosen places.
-#include <QColor>
+#include "screenshotargs.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QString>
 
 #include <cstdio>
 
@@ -14,11 +13,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: pixelcolour IMAGE.png X Y\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
+    const QImage image = ReadScreenshot("pixelcolour", argv[1]);
+    if (image.isNull())
+        return 1;
     const int x = QString::fromLocal8Bit(argv[2]).toInt();
     const int y = QString::fromLocal8Bit(argv[3]).toInt();
-    if (image.isNull() || !image.valid(x, y)) {
-        std::fprintf(stderr, "pixelcolour: cannot read the picture or the point is outside it\n");
+    if (!image.valid(x, y)) {
+        std::fprintf(stderr, "pixelcolour: the point %d %d is outside the picture\n", x, y);
         return 1;
     }
     std::printf("%06X\n", image.pixel(x, y) & 0xFFFFFFu);

@@ -1,10 +1,9 @@
 // Counts the pixels of one colour in a PNG file, in the whole picture or in a rectangle of it:
 // used by the end-to-end tests to check what the real window painted.
+#include "screenshotargs.h"
+
 #include <QColor>
 #include <QGuiApplication>
-#include <QImage>
-#include <QRect>
-#include <QString>
 
 #include <cstdio>
 
@@ -15,18 +14,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: pixelcount IMAGE.png RRGGBB [X Y WIDTH HEIGHT]\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
+    const QImage image = ReadScreenshot("pixelcount", argv[1]);
+    if (image.isNull())
+        return 1;
     const QColor colour(QLatin1Char('#') + QString::fromLocal8Bit(argv[2]));
-    if (image.isNull() || !colour.isValid()) {
-        std::fprintf(stderr, "pixelcount: cannot read the picture or the colour\n");
+    if (!colour.isValid()) {
+        std::fprintf(stderr, "pixelcount: cannot read the colour %s\n", argv[2]);
         return 1;
     }
-    QRect area = image.rect();
-    if (argc == 7)
-        area =
-            QRect(QString::fromLocal8Bit(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]).toInt(),
-                  QString::fromLocal8Bit(argv[5]).toInt(), QString::fromLocal8Bit(argv[6]).toInt())
-                .intersected(image.rect());
+    const QRect area = argc == 7 ? AreaArgument(argv + 3, image) : image.rect();
     long count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
