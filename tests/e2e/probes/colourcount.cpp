@@ -17,10 +17,12 @@ int main(int argc, char* argv[])
     const QImage image = ReadScreenshot("colourcount", argv[1]);
     if (image.isNull())
         return 1;
-    const QRect area = AreaArgument(argv + 2, image);
+    const std::optional<QRect> area = AreaArgument("colourcount", argv + 2, image);
+    if (!area)
+        return 2;
     std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area->top(); y <= area->bottom(); ++y) {
+        for (int x = area->left(); x <= area->right(); ++x)
             colours.insert(image.pixel(x, y));
     }
     std::printf("%zu\n", colours.size());

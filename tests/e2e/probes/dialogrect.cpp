@@ -2,8 +2,9 @@
 // pixels a line each: the end-to-end scripts find the controls of the real window on the screen
 // with it. The program's own dialog is made, in a program directory and with settings of its
 // own, with the fonts of this machine, so every position is the one the program's window has. A
-// control is named by its id's name in the resource header (IDC_BANNER), a static text or a
-// group box's caption by its text; "window" names the whole window.
+// control is named by its id's name in the code (IDC_BANNER, from resources/resource.h; IDCANCEL,
+// the dialog manager's), a static text or a group box's caption by its text; "window" names the
+// whole window.
 // Usage: dialogrect CONTROL...   (QT_QPA_PLATFORM=offscreen: no window is shown)
 #include "tests/fixtures/jpegwriter.h"
 #include "tests/fixtures/programdir.h"

@@ -30,7 +30,12 @@ int main(int argc, char* argv[])
     encoding.quality = 100;
     const std::vector<std::uint8_t> samples(static_cast<std::size_t>(width) * height,
                                             static_cast<std::uint8_t>(level));
-    std::ofstream(argv[1], std::ios::binary)
-        << EncodeJpeg(JpegColor::Grey, width, height, samples, encoding);
+    std::ofstream out(argv[1], std::ios::binary);
+    out << EncodeJpeg(JpegColor::Grey, width, height, samples, encoding);
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "greyjpeg: cannot write %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }

@@ -17,6 +17,9 @@ int main(int argc, char* argv[])
     const QImage image = ReadScreenshot("inkpixels", argv[1]);
     if (image.isNull())
         return 1;
-    std::printf("%d\n", InkPixels(image, AreaArgument(argv + 2, image)));
+    const std::optional<QRect> area = AreaArgument("inkpixels", argv + 2, image);
+    if (!area)
+        return 2;
+    std::printf("%d\n", InkPixels(image, *area));
     return 0;
 }

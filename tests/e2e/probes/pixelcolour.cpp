@@ -16,12 +16,14 @@ int main(int argc, char* argv[])
     const QImage image = ReadScreenshot("pixelcolour", argv[1]);
     if (image.isNull())
         return 1;
-    const int x = QString::fromLocal8Bit(argv[2]).toInt();
-    const int y = QString::fromLocal8Bit(argv[3]).toInt();
-    if (!image.valid(x, y)) {
-        std::fprintf(stderr, "pixelcolour: the point %d %d is outside the picture\n", x, y);
+    const std::optional<int> x = NumberArgument("pixelcolour", argv[2]);
+    const std::optional<int> y = NumberArgument("pixelcolour", argv[3]);
+    if (!x || !y)
+        return 2;
+    if (!image.valid(*x, *y)) {
+        std::fprintf(stderr, "pixelcolour: the point %d %d is outside the picture\n", *x, *y);
         return 1;
     }
-    std::printf("%06X\n", image.pixel(x, y) & 0xFFFFFFu);
+    std::printf("%06X\n", image.pixel(*x, *y) & 0xFFFFFFu);
     return 0;
 }

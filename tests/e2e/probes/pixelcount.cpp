@@ -22,10 +22,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pixelcount: cannot read the colour %s\n", argv[2]);
         return 1;
     }
-    const QRect area = argc == 7 ? AreaArgument(argv + 3, image) : image.rect();
+    const std::optional<QRect> area =
+        argc == 7 ? AreaArgument("pixelcount", argv + 3, image) : image.rect();
+    if (!area)
+        return 2;
     long count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area->top(); y <= area->bottom(); ++y) {
+        for (int x = area->left(); x <= area->right(); ++x)
             count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
     }
     std::printf("%ld\n", count);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 // The picture at path; a null image, and the reason on the error stream, where it cannot be read.
 inline QImage ReadScreenshot(const char* probe, const char* path)
@@ -17,9 +18,29 @@ inline QImage ReadScreenshot(const char* probe, const char* path)
     return picture;
 }
 
-// The area that the four arguments from numbers[0] on give, within the picture.
-inline QRect AreaArgument(char* const numbers[], const QImage& picture)
+// The whole number that text gives; none, and the reason on the error stream, where it is none.
+inline std::optional<int> NumberArgument(const char* probe, const char* text)
 {
-    const auto number = [&](int i) { return QString::fromLocal8Bit(numbers[i]).toInt(); };
-    return QRect(number(0), number(1), number(2), number(3)).intersected(picture.rect());
+    bool ok = false;
+    const int number = QString::fromLocal8Bit(text).toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "%s: '%s' is no whole number\n", probe, text);
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The area that the four numbers from numbers[0] on give, within the picture; none where one of
+// them is no number.
+inline std::optional<QRect> AreaArgument(const char* probe, char* const numbers[],
+                                         const QImage& picture)
+{
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> value = NumberArgument(probe, numbers[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return QRect(values[0], values[1], values[2], values[3]).intersected(picture.rect());
 }
