@@ -12,7 +12,7 @@ build=$2
 start_up=303030
 entry=b0b0b0
 make_program_dir $start_up
-probe greyjpeg "$program_dir/eintrag.jpg" 40x200 $((16#b0))
+probe greyjpeg "$program_dir/eintrag.jpg" 40x200 $((16#b0)) || fail "no picture for the banner list"
 tip='<h1>Kaffeer\xc3\xb6sterei Morgenrot</h1> \xe2\x80\x93 frisch ger\xc3\xb6stet, <b>x</b>!'
 printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" \
     >"$program_dir/banner1.txt"
@@ -24,7 +24,8 @@ start_converter "$program_dir/dornavel"
 # The picture fills exactly the client area of the banner, inside its two-pixel edge: around the
 # banner, the count shows whether it spills over.
 read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
-banner_pixels=$(((banner_width - 4) * (banner_height - 4)))
+read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
+banner_pixels=$((picture_width * picture_height))
 pixels_of() {
     screenshot "$work_dir/shot.png"
     probe pixelcount "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) \

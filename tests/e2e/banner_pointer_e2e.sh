@@ -10,21 +10,20 @@ build=$2
 
 grey=303030
 make_program_dir $grey
-# The toolkit's colour behind tip texts.
-tip_colour=ffffdc
 
 record_openings
 start_display
 start_converter "$program_dir/dornavel"
 read -r banner_x banner_y banner_width banner_height <<<"$(control_rect IDC_BANNER)"
-# The picture fills the banner inside its two-pixel edge.
-picture="$((banner_x + 2)) $((banner_y + 2)) $((banner_width - 4)) $((banner_height - 4))"
+# The picture fills the banner inside its edge.
+picture=$(banner_picture_rect)
+read -r _ _ picture_width picture_height <<<"$picture"
 # shellcheck disable=SC2086
 count() { probe pixelcount "$1" "$2" $3; }
 
 screenshot "$work_dir/start.png"
 shown=$(count "$work_dir/start.png" $grey "$picture")
-[ "$shown" = $(((banner_width - 4) * (banner_height - 4))) ] ||
+[ "$shown" = $((picture_width * picture_height)) ] ||
     fail "the start-up picture covers $shown pixels of the banner's $picture"
 
 # Where the pointer rests, and around it the cursor's drawing: a hand reaches left of the point
@@ -46,17 +45,7 @@ before_tip=$(cursor_left "$work_dir/hand.png")
 [ "$(count "$work_dir/hand.png" $tip_colour "$X $Y $((WIDTH + 400)) $HEIGHT")" -lt 100 ] ||
     fail "the tip showed at once; the hand before it cannot be seen"
 
-# The toolkit shows tips once the pointer has moved in the window and rests: a small move away and
-# back to the same point.
-pointer_to $((pointer_x + 1)) "$pointer_y"
-pointer_to "$pointer_x" "$pointer_y"
-tip=0
-for _ in $(seq 30); do
-    screenshot "$work_dir/tip.png"
-    tip=$(count "$work_dir/tip.png" $tip_colour "$pointer_x $pointer_y 600 60")
-    [ "$tip" -gt 500 ] && break
-    sleep 0.1
-done
+tip=$(rest_for_tip "$pointer_x" "$pointer_y")
 [ "$tip" -gt 500 ] || fail "no tip beside the pointer over the banner ($tip pixels of its colour)"
 with_tip=$(cursor_left "$work_dir/tip.png")
 [ "$with_tip" -ge 10 ] ||

@@ -78,7 +78,8 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
     fail "window class $wm_class does not match StartupWMClass '$startup_class'"
 # The picture fills the banner inside its two-pixel edge, and nothing around it.
 read -r banner_x banner_y banner_width banner_height <<<"$(control_rect IDC_BANNER)"
-picture_pixels=$(((banner_width - 4) * (banner_height - 4)))
+read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
+picture_pixels=$((picture_width * picture_height))
 rotated=0
 for _ in $(seq 80); do
     screenshot "$work_dir/shot.png"

@@ -30,7 +30,7 @@ while IFS='|' read -r control text right; do
     # shellcheck disable=SC2046
     ink=$(probe inkpixels "$work_dir/window.png" $(in_screenshot $((x + 3)) $((y + 3)) \
         $((width - 6 - right)) $((height - 6))))
-    characters=$(printf '%s' "${text// /}" | wc -m)
+    characters=$(printf '%s' "${text// /}" | LC_ALL=C.UTF-8 wc -m)
     least=$((5 * characters * screenshot_scale * screenshot_scale))
     echo "$control \"$text\": $ink ink pixels (at least $least)"
     [ "$ink" -ge "$least" ] || failures="$failures $control"

@@ -59,17 +59,20 @@ SCRIPT
 make_program_dir() {
     program_dir="$work_dir/program"
     mkdir -p "$program_dir"
-    cp "$build/app/dornavel" "$program_dir/dornavel"
-    probe greyjpeg "$program_dir/berechnung1.dat" 8x8 0
-    probe greyjpeg "$program_dir/berechnung13.dat" banner $((16#${1:0:2}))
+    cp "$build/app/dornavel" "$program_dir/dornavel" || fail "no copy of the program"
+    probe greyjpeg "$program_dir/berechnung1.dat" 8x8 0 &&
+        probe greyjpeg "$program_dir/berechnung13.dat" banner $((16#${1:0:2})) ||
+        fail "no start-up files in $program_dir"
 }
 
-# Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone.
+# Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone,
+# also half a second later.
 expect_opening() {
     for _ in $(seq 50); do
         [ -s "$opened" ] && break
         sleep 0.1
     done
+    sleep 0.5
     [ "$(cat "$opened")" = "$1" ] ||
         fail "the opener got '$(cat "$opened")', not $1: $(cat "$work_dir/app.err" 2>/dev/null)"
 }
@@ -83,8 +86,8 @@ probe() {
 }
 
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
-# pixels the pointer moves by: $1 is a control's id by its name in resources/resource.h
-# (IDC_BANNER), the text of a static text or a group box's caption, or "window". The window's place is X and Y, as start_converter sets them; a program
+# pixels the pointer moves by: $1 is a control's id by its name in the code (IDC_BANNER, from
+# resources/resource.h), the text of a static text or a group box's caption, or "window". The window's place is X and Y, as start_converter sets them; a program
 # started with QT_SCALE_FACTOR has its layout at that scale.
 control_rect() {
     local rect left top width height scale=${QT_SCALE_FACTOR:-1}
@@ -102,6 +105,40 @@ in_screenshot() {
     echo "$((left * scale)) $((top * scale)) $((width * scale)) $((height * scale))"
 }
 
+# The banner's picture area, inside the template's sunken edge of two pixels: "X Y WIDTH HEIGHT"
+# on the screen.
+banner_picture_rect() {
+    local left top width height edge=$((2 * ${QT_SCALE_FACTOR:-1}))
+    read -r left top width height <<<"$(control_rect IDC_BANNER)"
+    echo "$((left + edge)) $((top + edge)) $((width - 2 * edge)) $((height - 2 * edge))"
+}
+
+# The toolkit's colour behind tip texts.
+tip_colour=ffffdc
+
+# Tip pixels below and right of screen point $1 $2, where the toolkit shows a tip, in a new
+# screenshot, $work_dir/tip.png.
+tip_beside() {
+    screenshot "$work_dir/tip.png"
+    # shellcheck disable=SC2046
+    probe pixelcount "$work_dir/tip.png" $tip_colour $(in_screenshot "$1" "$2" 400 60)
+}
+
+# Rests the pointer at screen point $1 $2 and prints the tip pixels beside it once a tip shows,
+# or after 3 s. The toolkit shows tips once the pointer has moved in the window and rests: a small
+# move away and back comes first.
+rest_for_tip() {
+    local tip=0
+    pointer_to $(($1 + 1)) "$2"
+    pointer_to "$1" "$2"
+    for _ in $(seq 30); do
+        tip=$(tip_beside "$1" "$2")
+        [ "$tip" -gt 500 ] && break
+        sleep 0.1
+    done
+    echo "$tip"
+}
+
 # The distinct colours that the banner's picture shows now, inside its edge: a picture shows far
 # more than a plain area with a few words.
 banner_colours() {
@@ -111,6 +148,20 @@ banner_colours() {
     # shellcheck disable=SC2046
     probe colourcount "$work_dir/banner.png" $(in_screenshot $((left + inset)) $((top + inset)) \
         $((width - 2 * inset)) $((height - 2 * inset)))
+}
+
+# The text of the focused field, through the clipboard. A marker put there first tells the
+# field's copy from what the clipboard held before, however long the copy takes.
+focused_text() {
+    local marker="(nothing copied yet)" text
+    set_clipboard "$marker"
+    keys ctrl+a ctrl+c
+    for _ in $(seq 50); do
+        text=$(clipboard_text)
+        [ "$text" != "$marker" ] && { printf '%s\n' "$text"; return 0; }
+        sleep 0.1
+    done
+    fail "the focused field copied nothing to the clipboard"
 }
 
 # The amount field's text and the result's, starting in the amount field (tab order: amount,

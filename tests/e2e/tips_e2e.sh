@@ -8,30 +8,8 @@ set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 
-# The toolkit's colour behind tip texts.
-tip_colour=ffffdc
 start_display
 start_converter "$build/app/dornavel"
-
-# Tip pixels in the area below and right of screen point $1 $2, where the toolkit puts a tip.
-tip_beside() {
-    screenshot "$work_dir/tip.png"
-    # shellcheck disable=SC2046
-    probe pixelcount "$work_dir/tip.png" $tip_colour $(in_screenshot "$1" "$2" 400 60)
-}
-# Rests the pointer at $1 $2 (a small move away and back: the toolkit shows tips once the
-# pointer has moved in the window and rests) and waits up to 3 s for a tip beside it.
-rest_for_tip() {
-    local tip=0
-    pointer_to $(($1 + 1)) "$2"
-    pointer_to "$1" "$2"
-    for _ in $(seq 30); do
-        tip=$(tip_beside "$1" "$2")
-        [ "$tip" -gt 500 ] && break
-        sleep 0.1
-    done
-    echo "$tip"
-}
 
 read -r banner_x banner_y <<<"$(control_point IDC_BANNER)"
 banner_tip=$(rest_for_tip "$banner_x" "$banner_y")

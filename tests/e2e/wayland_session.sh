@@ -70,7 +70,9 @@ CONFIG
     done
     [ -n "$socket" ] || fail "the compositor did not start: $(cat "$work_dir/sway.log")"
     export SWAYSOCK=$socket
-    WAYLAND_DISPLAY=$(basename "$(find "$wayland_runtime" -mindepth 1 -maxdepth 1 -type s -name 'wayland-*' | head -n 1)")
+    socket=$(find "$wayland_runtime" -mindepth 1 -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
+    [ -n "$socket" ] || fail "the compositor offers no display: $(cat "$work_dir/sway.log")"
+    WAYLAND_DISPLAY=$(basename "$socket")
     export WAYLAND_DISPLAY
     # The seat has no input devices of its own. A wtype that waits for ever keeps a keyboard in
     # it; the pointer takes commands through a pipe, each answered once the compositor has it.
@@ -174,17 +176,12 @@ pointer_up() { pointer_command release "${1:-left}"; }
 pointer_click() { pointer_command click "${1:-left}"; }
 wheel() { pointer_command wheel "$1"; }
 
-# The clipboard's text.
+# The clipboard's text, and setting it.
 clipboard_text() {
     as_user timeout 5 wl-paste --no-newline || fail "the clipboard could not be read"
 }
-
-# The text of the focused field, through the clipboard.
-focused_text() {
-    keys ctrl+a ctrl+c
-    sleep 0.3
-    clipboard_text
-}
+# wl-copy stays to serve the text: its output goes nowhere, so that no $(...) waits for it.
+set_clipboard() { as_user wl-copy -- "$1" >/dev/null 2>&1 || fail "the clipboard could not be set"; }
 
 # Saves what the output shows, the pointer included, as the PNG file $1, in the output's own
 # pixels (twice the logical ones at scale 2).

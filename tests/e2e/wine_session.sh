@@ -42,7 +42,13 @@ probe() {
         case $argument in /*) argument="Z:$argument" ;; esac
         arguments+=("$argument")
     done
-    "$wine_tools/wine-run.sh" "$build/$tool.exe" "${arguments[@]}" | tr -d '\r'
+    # The answer without Windows line ends, and the probe's own status.
+    local answer status
+    answer=$("$wine_tools/wine-run.sh" "$build/$tool.exe" "${arguments[@]}")
+    status=$?
+    printf '%s' "${answer//$'\r'/}"
+    [ -z "$answer" ] || echo
+    return $status
 }
 
 screenshot() { probe screengrab "$1" >/dev/null || fail "no screenshot"; }
@@ -53,8 +59,9 @@ screenshot() { probe screengrab "$1" >/dev/null || fail "no screenshot"; }
 start_windows_program() {
     start_elsewhere "$2" 60 wine "$1"
     [ "$2" = Euro-Umrechnung ] || return 0
-    local client_width client_height border
-    read -r _ _ client_width client_height <<<"$(probe dialogrect window)"
+    local client client_width client_height border
+    client=$(probe dialogrect window) || fail "the converter's client area is unknown"
+    read -r _ _ client_width client_height <<<"$client"
     border=$(((WIDTH - client_width) / 2))
     X=$((X + border))
     Y=$((Y + HEIGHT - client_height - border))

@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts on X11: a private Xvfb display, the programs started on it, and
 # what a person does and sees there (keys and pointer through xdotool, the clipboard through
 # xclip, screenshots). Source it; it cleans up on exit. The verbs a script uses on any display
-# (start_converter, keys, type_text, pointer_*, focused_text, screenshot, window_*) are the same
+# (start_converter, keys, type_text, pointer_*, set_clipboard, screenshot, window_*) are the same
 # in wayland_session.sh; screenshot needs build set to the build directory.
 . "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -97,27 +97,24 @@ start_client() {
     client_pid=$!
 }
 
-keys() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 60 "$1"; }
-pointer_to() { xdotool mousemove "$1" "$2"; }
+keys() { xdotool key --delay 60 "$@" || fail "xdotool could not press $*"; }
+type_text() { xdotool type --delay 60 "$1" || fail "xdotool could not type '$1'"; }
+pointer_to() { xdotool mousemove "$1" "$2" || fail "xdotool could not move the pointer to $1 $2"; }
 # Buttons as xdotool numbers them.
 x_button() { case ${1:-left} in left) echo 1 ;; middle) echo 2 ;; right) echo 3 ;; esac; }
-pointer_down() { xdotool mousedown "$(x_button "$1")"; }
-pointer_up() { xdotool mouseup "$(x_button "$1")"; }
-pointer_click() { xdotool click "$(x_button "$1")"; }
+pointer_down() { xdotool mousedown "$(x_button "$1")" || fail "xdotool could not press ${1:-left}"; }
+pointer_up() { xdotool mouseup "$(x_button "$1")" || fail "xdotool could not release ${1:-left}"; }
+pointer_click() { xdotool click "$(x_button "$1")" || fail "xdotool could not click ${1:-left}"; }
 wheel() {
     local notch=5 count=$1
     [ "$count" -lt 0 ] && notch=4 count=$((-count))
-    xdotool click --repeat "$count" "$notch"
+    xdotool click --repeat "$count" "$notch" || fail "xdotool could not turn the wheel"
 }
 
 clipboard_text() { timeout 5 xclip -o -selection clipboard || fail "the clipboard could not be read"; }
-
-# The text of the focused field, through the clipboard.
-focused_text() {
-    keys ctrl+a ctrl+c
-    sleep 0.5
-    clipboard_text
+# xclip stays to serve the text: its output goes nowhere, so that no $(...) waits for it.
+set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1 || fail "the clipboard could not be set"
 }
 
 # Saves the whole screen as the PNG file $1.
