@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kSections[] = {"MAIN", "Other", "x"};
 constexpr const char* kKeys[] = {"INPUT", "CURRENCY_IN", "CURRENCY_OUT", "USE_KP", "k"};
 constexpr std::size_t kHeaderSize = 3; // which key, and the value's length
-constexpr std::size_t kMaxTextLength = 4095;
 
 struct Answer
 {
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const std::string text = StoredText(value);
         written.WriteString(section, key, text);
-        expected = {std::string(CutProgramText(text, kMaxTextLength)), 0};
+        expected = {std::string(CutProgramText(text, kMaxProfileTextLength)), 0};
     }
     const PrivateProfile saved("p.INI", written.Content());
     if (saved.Content() != written.Content())

@@ -16,8 +16,7 @@
 namespace {
 
 constexpr std::size_t kNotFound = std::u16string::npos;
-// GetPrivateProfileString fills a 4096-byte buffer, GetPrivateProfileInt a 30-character one.
-constexpr std::size_t kMaxTextLength = 4095;
+// GetPrivateProfileInt reads a number from a 30-character buffer.
 constexpr std::size_t kMaxIntegerLength = 29;
 
 // The blanks the profile functions trim; a DOS end-of-file mark (Ctrl+Z) counts as one.
@@ -230,9 +229,9 @@ std::string PrivateProfile::GetString(std::string_view section, std::string_view
 {
     const std::optional<std::u16string_view> value = Value(section, key);
     if (!value)
-        return std::string(CutProgramText(defaultValue, kMaxTextLength));
+        return std::string(CutProgramText(defaultValue, kMaxProfileTextLength));
     const std::string text = ProgramText(Unquote(*value), m_text.encoding);
-    return std::string(CutProgramText(text, kMaxTextLength));
+    return std::string(CutProgramText(text, kMaxProfileTextLength));
 }
 
 int PrivateProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const

@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+// The longest text GetString gives: GetPrivateProfileString fills a 4096-byte buffer.
+inline constexpr std::size_t kMaxProfileTextLength = 4095;
+
 class PrivateProfile
 {
 public:
