@@ -112,7 +112,8 @@ for kind in $kinds; do
     case $kind in deb | windows) ;; *) echo "unknown package kind: $kind" >&2; exit 2 ;; esac
     first="$work/$kind/first/dornavel"
     second="$work/$kind/elsewhere/at another time/dornavel"
-    mkdir -p "$(dirname "$first")" "$(dirname "$second")"
+    # Open to the second build's user whatever umask this script was started with.
+    (umask 022 && mkdir -p "$(dirname "$first")" "$(dirname "$second")")
     # Debian builds its packages with umask 022; the second build takes the umask of users on
     # many desktops, 002, or for the Windows packages a stricter one.
     mask=002 user=
