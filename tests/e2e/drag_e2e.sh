@@ -31,7 +31,14 @@ drag_with() {
         pointer_to $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
         sleep 0.1
     done
-    sleep 0.3
+    # On a busy machine the drag may reach the drop window late: the button is released once it
+    # has, the pointer moving on inside the window meanwhile, or after 5 s.
+    for wiggle in $(seq 50); do
+        grep -q "^drag entered" "$received.err" && break
+        pointer_to $((920 + wiggle % 2)) 525
+        sleep 0.1
+    done
+    sleep 0.2
     pointer_up "$button"
     for _ in $(seq 50); do
         kill -0 "$drop_pid" 2>/dev/null || break

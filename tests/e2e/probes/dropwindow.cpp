@@ -1,6 +1,7 @@
 // A window that accepts one drop and prints what it received, one line per format offered:
 // FORMAT=DATA, with every byte outside printable ASCII written as \xHH. Used by the end-to-end
-// test that drags a link out of the converter into another program.
+// test that drags a link out of the converter into another program. A drag that enters the window
+// is reported on the error stream, "drag entered", so that the test releases the button only then.
 // Usage: dropwindow X Y WIDTH HEIGHT
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -36,7 +37,11 @@ public:
     DropWindow() { setAcceptDrops(true); }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        std::fprintf(stderr, "drag entered\n");
+        event->acceptProposedAction();
+    }
     void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent* event) override
     {
