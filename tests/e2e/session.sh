@@ -87,8 +87,9 @@ probe() {
 
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
 # pixels the pointer moves by: $1 is a control's id by its name in the code (IDC_BANNER, from
-# resources/resource.h), the text of a static text or a group box's caption, or "window". The window's place is X and Y, as start_converter sets them; a program
-# started with QT_SCALE_FACTOR has its layout at that scale.
+# resources/resource.h), the text of a static text or a group box's caption, or "window". The
+# window's place is X and Y, as start_converter sets them; a program started with QT_SCALE_FACTOR
+# has its layout at that scale.
 control_rect() {
     local rect left top width height scale=${QT_SCALE_FACTOR:-1}
     rect=$(probe dialogrect "$1" 2>"$work_dir/dialogrect.err") ||
@@ -139,11 +140,11 @@ rest_for_tip() {
     echo "$tip"
 }
 
-# The distinct colours that the banner's picture shows now, inside its edge: a picture shows far
-# more than a plain area with a few words.
+# The distinct colours that the banner's picture shows now, a little inside its area: a picture
+# shows far more than a plain area with a few words.
 banner_colours() {
-    local left top width height inset=$((4 * ${QT_SCALE_FACTOR:-1}))
-    read -r left top width height <<<"$(control_rect IDC_BANNER)"
+    local left top width height inset=$((2 * ${QT_SCALE_FACTOR:-1}))
+    read -r left top width height <<<"$(banner_picture_rect)"
     screenshot "$work_dir/banner.png"
     # shellcheck disable=SC2046
     probe colourcount "$work_dir/banner.png" $(in_screenshot $((left + inset)) $((top + inset)) \
