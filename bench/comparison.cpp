@@ -22,6 +22,20 @@ std::vector<Comparison>& Comparisons()
     return comparisons;
 }
 
+// Whether a run ended without a measurement: Benchmark 1.8 replaced the run's error_occurred by
+// skipped, which also covers a run skipped with a message.
+template <typename Run>
+auto Unmeasured(const Run& run, int) -> decltype(run.skipped, bool())
+{
+    return run.skipped != decltype(run.skipped){};
+}
+
+template <typename Run>
+auto Unmeasured(const Run& run, long) -> decltype(run.error_occurred, bool())
+{
+    return run.error_occurred;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -31,7 +45,7 @@ public:
         // With repetitions the median, reported after them, stands for the benchmark.
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
+            if ((run.run_type == Run::RT_Iteration || median) && !Unmeasured(run, 0))
                 m_nanoseconds[run.run_name.str()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
                     1e9;

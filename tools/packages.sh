@@ -1,4 +1,5 @@
-# Debian 12 packages the build and the tests need, and a function that installs the missing ones.
+# The packages the build and the tests need, by names that both Debian 12 and Debian 13 know,
+# and a function that installs the missing ones.
 # Sourced by the scripts in tools/ that install what they need.
 
 build_packages="g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libjpeg62-turbo-dev
@@ -12,11 +13,11 @@ font_packages="fonts-dejavu-extra"
 virtual_display_packages="xvfb xdotool xclip"
 # A headless Wayland compositor and its test clients (keys, screenshots, clipboard), what the
 # test pointer is built with (wayland-scanner), the compositor's window list read with jq, one
-# cursor theme for compositor and program alike.
-wayland_packages="sway wtype grim wl-clipboard libwayland-dev jq dmz-cursor-theme $desktop_packages"
+# cursor theme for compositor and program alike; pkgconf finds the Wayland client library.
+wayland_packages="sway wtype grim wl-clipboard libwayland-dev pkgconf jq dmz-cursor-theme $desktop_packages"
 # cpack's Debian package: dpkg-shlibdeps computes its dependencies, finding the binaries with file.
 deb_packages="dpkg-dev file"
-test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-dev
     $virtual_display_packages $wayland_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
     devscripts man-db groff-base imagemagick
     xdg-utils"

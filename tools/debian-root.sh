@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs a command in a fresh minimal root of another Debian release, as a new user's machine of that
+# release would be: debootstrap's minbase with git, the checkout copied in (the build folders left
+# out), a bare environment. The root is made anew for every run from a pristine copy kept in
+# $DORNAVEL_ROOT_CACHE (default /var/cache/dornavel), which is made again once it is a week old;
+# the packages the run downloads are kept there too, per release, so a second run fetches nothing.
+# The mirror is the machine's own, read from its apt sources.
+# Usage: tools/debian-root.sh RELEASE [COMMAND [ARG ...]]   (as root; the default command is bash)
+#   RELEASE: a Debian code name (trixie, bookworm); COMMAND runs in the checkout's copy.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/tools/packages.sh"
+release=${1:?usage: tools/debian-root.sh RELEASE [COMMAND [ARG ...]]}
+shift
+[ $# -gt 0 ] || set -- bash
+[ "$(id -u)" -eq 0 ] || {
+    echo "tools/debian-root.sh makes and enters a root: run it as root" >&2
+    exit 2
+}
+cache=${DORNAVEL_ROOT_CACHE:-/var/cache/dornavel}
+install_missing debootstrap debian-archive-keyring
+
+# The machine's mirror of Debian's archive and of its security archive, from its apt sources in
+# either format: the first address that serves the machine's own release (and its -security).
+sources_uris() {
+    local suite=$1
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk -v suite="$suite" '$1 == "deb" {
+                i = 2
+                if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                if ($(i + 1) == suite) print $i }'
+        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+            awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" } {
+                uris = ""; found = 0
+                for (n = 1; n <= NF; n++) {
+                    if ($n ~ /^URIs:/) { uris = $n; sub(/^URIs:[ \t]*/, "", uris); sub(/[ \t].*/, "", uris) }
+                    if ($n ~ /^Suites:/ && index($n " ", " " suite " ")) found = 1
+                }
+                if (found && uris != "") print uris }'
+    } | head -n 1
+}
+host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+mirror=$(sources_uris "$host_release")
+security=$(sources_uris "$host_release-security")
+[ -n "$mirror" ] || {
+    echo "no mirror of Debian's archive for $host_release in this machine's apt sources" >&2
+    exit 1
+}
+
+# The pristine root of $release as a tar file, made anew when missing or a week old.
+pristine="$cache/roots/$release.tar"
+mkdir -p "$cache/roots" "$cache/apt/$release/partial"
+if [ -z "$(find "$pristine" -mtime -7 2>/dev/null)" ]; then
+    echo "Making a minimal Debian $release root from $mirror"
+    staging=$(mktemp -d "$cache/roots/$release.XXXXXX")
+    trap 'rm -rf "$staging"' EXIT
+    debootstrap --variant=minbase --include=git "$release" "$staging" "$mirror" >"$staging.log" 2>&1 || {
+        tail -n 30 "$staging.log" >&2
+        exit 1
+    }
+    {
+        echo "deb $mirror $release main"
+        echo "deb $mirror $release-updates main"
+        [ -z "$security" ] || echo "deb $security $release-security main"
+    } >"$staging/etc/apt/sources.list"
+    rm -f "$staging/var/cache/apt/archives/"*.deb
+    tar -C "$staging" -cf "$pristine.new" .
+    mv "$pristine.new" "$pristine"
+    rm -rf "$staging" "$staging.log"
+    trap - EXIT
+fi
+
+# This run's root, with the checkout in /src: its tracked and untracked files and its history.
+root=$(mktemp -d /var/tmp/dornavel-root.XXXXXX)
+chmod 755 "$root"
+trap 'rm -rf --one-file-system "$root"' EXIT
+tar -C "$root" -xf "$pristine"
+cp /etc/resolv.conf /etc/hosts "$root/etc/"
+mkdir "$root/src"
+(cd "$top" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
+    tar --null -T - -cf -) | tar -C "$root/src" -xf -
+
+# The command in the root, in a mount and process namespace of its own, so that neither a mount
+# nor a process outlives it.
+inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb)
+[ -z "${CI:-}" ] || inner+=(CI="$CI")
+unshare --mount --pid --fork --propagation private sh -c '
+    root=$1 cache=$2
+    shift 2
+    mount -t proc proc "$root/proc"
+    mount -t sysfs sys "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    mount -t tmpfs -o mode=755 tmpfs "$root/run"
+    mount --bind "$cache" "$root/var/cache/apt/archives"
+    exec chroot "$root" sh -c "cd /src && exec \"\$@\"" sh "$@"
+' sh "$root" "$cache/apt/$release" "${inner[@]}" "$@"
