@@ -73,9 +73,10 @@ fi
 
 # This run's root, with the checkout in /src: its tracked and untracked files and its history.
 root=$(mktemp -d /var/tmp/dornavel-root.XXXXXX)
-chmod 755 "$root"
 trap 'rm -rf --one-file-system "$root"' EXIT
 tar -C "$root" -xf "$pristine"
+# Open to every user of the root, as / is: the folder mktemp made for it is not.
+chmod 755 "$root"
 cp /etc/resolv.conf /etc/hosts "$root/etc/"
 mkdir "$root/src"
 (cd "$top" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
