@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -121,8 +120,11 @@ TEST_F(VisibleText, TheFontsAreAsTheRunSays)
     const QByteArray mathFace = qgetenv("DORNAVEL_MATH_FACE");
     if (mathFace.isEmpty())
         GTEST_SKIP() << "the run says nothing of the mathematics face";
-    EXPECT_EQ(QFontDatabase::hasFamily(QStringLiteral("DejaVu Math TeX Gyre")),
-              mathFace == "present");
+    // The face that draws a text asked for in that family, not whether the font database lists it:
+    // a database may still list a face whose file the font configuration hides.
+    const QString family = QStringLiteral("DejaVu Math TeX Gyre");
+    const QString drawnWith = QFontInfo(QFont(family)).family();
+    EXPECT_EQ(drawnWith == family, mathFace == "present") << drawnWith.toStdString();
 }
 
 TEST_F(VisibleText, TheFontIsADrawableTextFace)

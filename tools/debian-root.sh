@@ -89,6 +89,8 @@ inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin 
 unshare --mount --pid --fork --propagation private sh -c '
     root=$1 cache=$2
     shift 2
+    # The root is a mount of its own, as / is on a machine: unshare and mount work on it there.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs sys "$root/sys"
     mount --rbind /dev "$root/dev"

@@ -82,6 +82,9 @@ done
 
 # Debian 12's C start files carry no control-flow marks, so no program of the release shows
 # them as a whole; the program's own code carries them.
-hardening=$(hardening-check --nocfprotection "$binary") || fail "hardening-check: $hardening"
+# Branch protection is arm64's; newer hardening-check asks for it on every architecture.
+unchecked=(--nocfprotection)
+hardening-check --help | grep -q -- --nobranchprotection && unchecked+=(--nobranchprotection)
+hardening=$(hardening-check "${unchecked[@]}" "$binary") || fail "hardening-check: $hardening"
 objdump -d "$binary" | grep -q endbr64 || fail "no control-flow protection in $binary"
 echo "PASS: $(basename "$deb") lintian-clean, hardened, depends on $depends"
