@@ -75,6 +75,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL Unspecified debian)
+# Each release gets a package of its own, since its dependencies name that release's libraries:
+# the version says which release it was built for (1.0~debian13), from the build machine's
+# os-release.
+file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")
+foreach(line ${os_release})
+    if(line MATCHES "^(ID|VERSION_ID)=\"?([^\"]*)")
+        set(os_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endif()
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}~${os_ID}${os_VERSION_ID})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.lumtrax.example/)

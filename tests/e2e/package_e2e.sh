@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # End to end: the Debian package as a file. Built with cpack from the build directory, it is
-# named dornavel_<version>_amd64.deb and passes lintian with every tag fixed or overridden. Under
-# /usr it holds the program, its desktop files, German and English manual pages, copyright and
-# changelog; the banner files are configuration files in /etc/dornavel that the program
-# directory links to; its modes are Debian's, whatever the umask it was built with. It depends on
-# the package of every shared library the binary links and on the toolkit's window-system
-# plugins, and its binary passes hardening-check.
+# named dornavel_<version>~<release>_amd64.deb after the release it was built on, and passes
+# lintian with every tag fixed or overridden. Under /usr it holds the program, its desktop files,
+# German and English manual pages, copyright and changelog; the banner files are configuration
+# files in /etc/dornavel that the program directory links to; its modes are Debian's, whatever
+# the umask it was built with. It depends on the package of every shared library the binary
+# links and on the toolkit's window-system plugins, and its binary passes hardening-check.
 # Usage: package_e2e.sh x11 BUILD_DIR
 set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 deb=$(make_package DEB 'dornavel_*_amd64.deb')
+# Named for the release it was built on, whose libraries it depends on.
+release=$(. /etc/os-release && echo "$ID$VERSION_ID")
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(basename "$deb")" = "dornavel_${version}_amd64.deb" ] && [ "${version#*~}" = "$release" ] ||
+    fail "$(basename "$deb") is not named for this release, $release"
 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb -c failed"
 has() { grep -q " $1\$" <<<"$contents" || fail "the package lacks $1"; }

@@ -36,6 +36,8 @@ apt install "$deb" || apt_fail "apt-get install failed"
 grep -q ' 1 newly installed' "$work_dir/apt.log" ||
     apt_fail "apt-get installed more than the package"
 version=$(dpkg-query -W -f='${Version}' dornavel)
+# The package's version is the program's with the release it was built for.
+program_version=${version%~*}
 
 # The command line, with and without a display.
 start_display
@@ -44,8 +46,8 @@ for display in "$DISPLAY" ""; do
     grep -q -- '--version' <<<"$help" && grep -q "$XDG_CONFIG_HOME/dornavel.INI" <<<"$help" ||
         fail "--help shows no usage with the settings file: $help"
     [ "$(DISPLAY=$display dornavel -h)" = "$help" ] || fail "-h differs from --help"
-    [ "$(DISPLAY=$display timeout 10 dornavel --version)" = "Dornavel $version" ] ||
-        fail "--version is not 'Dornavel $version' (DISPLAY='$display')"
+    [ "$(DISPLAY=$display timeout 10 dornavel --version)" = "Dornavel $program_version" ] ||
+        fail "--version is not 'Dornavel $program_version' (DISPLAY='$display')"
 done
 env -u DISPLAY -u WAYLAND_DISPLAY dornavel >"$work_dir/out" 2>"$work_dir/err"
 code=$?
