@@ -3,7 +3,8 @@
 # release would be: debootstrap's minbase with git, the checkout copied in (the build folders left
 # out), a bare environment. The root is made anew for every run from a pristine copy kept in
 # $DORNAVEL_ROOT_CACHE (default /var/cache/dornavel), which is made again once it is a week old;
-# the packages the run downloads are kept there too, per release, so a second run fetches nothing.
+# the packages a run downloads are kept there too, per release, and copied into the next run's
+# root, so that it fetches only what is new.
 # The mirror is the machine's own, read from its apt sources.
 # Usage: tools/debian-root.sh RELEASE [COMMAND [ARG ...]]   (as root; the default command is bash)
 #   RELEASE: a Debian code name (trixie, bookworm); COMMAND runs in the checkout's copy.
@@ -50,7 +51,8 @@ security=$(sources_uris "$host_release-security")
 
 # The pristine root of $release as a tar file, made anew when missing or a week old.
 pristine="$cache/roots/$release.tar"
-mkdir -p "$cache/roots" "$cache/apt/$release/partial"
+packages="$cache/apt/$release"
+mkdir -p "$cache/roots" "$packages"
 if [ -z "$(find "$pristine" -mtime -7 2>/dev/null)" ]; then
     echo "Making a minimal Debian $release root from $mirror"
     staging=$(mktemp -d "$cache/roots/$release.XXXXXX")
@@ -73,11 +75,21 @@ fi
 
 # This run's root, with the checkout in /src: its tracked and untracked files and its history.
 root=$(mktemp -d /var/tmp/dornavel-root.XXXXXX)
-trap 'rm -rf --one-file-system "$root"' EXIT
+# The packages the run downloaded go to the cache, each file whole, for runs side by side.
+keep_packages() {
+    local deb
+    for deb in "$root"/var/cache/apt/archives/*.deb; do
+        [ -f "$deb" ] && [ ! -e "$packages/${deb##*/}" ] || continue
+        cp "$deb" "$packages/.${deb##*/}.$$" && mv "$packages/.${deb##*/}.$$" "$packages/${deb##*/}"
+    done
+}
+trap 'keep_packages; rm -rf --one-file-system "$root"' EXIT
 tar -C "$root" -xf "$pristine"
 # Open to every user of the root, as / is: the folder mktemp made for it is not.
 chmod 755 "$root"
 cp /etc/resolv.conf /etc/hosts "$root/etc/"
+find "$packages" -maxdepth 1 -name '*.deb' -exec sh -c \
+    'cp -l -t "$0" "$@" 2>/dev/null || cp -t "$0" "$@"' "$root/var/cache/apt/archives" {} +
 mkdir "$root/src"
 (cd "$top" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
     tar --null -T - -cf -) | tar -C "$root/src" -xf -
@@ -87,8 +99,8 @@ mkdir "$root/src"
 inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb)
 [ -z "${CI:-}" ] || inner+=(CI="$CI")
 unshare --mount --pid --fork --propagation private sh -c '
-    root=$1 cache=$2
-    shift 2
+    root=$1
+    shift
     # The root is a mount of its own, as / is on a machine: unshare and mount work on it there.
     mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
@@ -97,6 +109,5 @@ unshare --mount --pid --fork --propagation private sh -c '
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
-    mount --bind "$cache" "$root/var/cache/apt/archives"
     exec chroot "$root" sh -c "cd /src && exec \"\$@\"" sh "$@"
-' sh "$root" "$cache/apt/$release" "${inner[@]}" "$@"
+' sh "$root" "${inner[@]}" "$@"
