@@ -52,6 +52,7 @@ enum class Source
 {
     Highlight,      // the palette's Highlight, as COLOR_HIGHLIGHT
     Link,           // the palette's Link
+    LinkLit,        // the palette's Link, lighter, hue kept
     Purple,         // the classic visited purple
     LinkVisited,    // the palette's LinkVisited as it is
     LinkVisitedLit, // the palette's LinkVisited, lighter, hue kept
@@ -90,6 +91,14 @@ const PaletteRow kPalettes[] = {
       {QPalette::LinkVisited, QColor(155, 89, 182)}},
      QColor(110, 113, 116),
      {Source::Highlight, Source::Link, Source::LinkVisited, Source::DisabledText}},
+    // A dark scheme that keeps the light scheme's pure blue links, which read on it neither.
+    {"DarkWithBlueLinks",
+     {{QPalette::Window, QColor(0x22, 0x20, 0x20)},
+      {QPalette::Highlight, QColor(0x12, 0x60, 0x8a)},
+      {QPalette::Link, QColor(0, 0, 0xff)},
+      {QPalette::LinkVisited, QColor(0xff, 0, 0xff)}},
+     QColor(0x80, 0x80, 0x80),
+     {Source::LinkLit, Source::LinkLit, Source::LinkVisited, Source::DisabledText}},
 };
 
 // The application palette for the test's lifetime.
@@ -127,6 +136,7 @@ QColor ColourOf(Source source)
     case Source::Highlight:
         return Active(QPalette::Highlight);
     case Source::Link:
+    case Source::LinkLit:
         return Active(QPalette::Link);
     case Source::Purple:
         return QColor(128, 0, 128);
@@ -182,7 +192,7 @@ TEST_P(LinkOnPalette, PaintsItsTextOnTheDialogFace)
     const Source source = paletteRow.sources[static_cast<int>(stateRow.state)];
     const QColor from = ColourOf(source);
     const double ratio = ContrastRatio(text, QColor(face));
-    if (source == Source::LinkVisitedLit) {
+    if (source == Source::LinkLit || source == Source::LinkVisitedLit) {
         EXPECT_NE(text.rgb(), from.rgb()) << "the palette's colour reads on the face as it is";
         EXPECT_NEAR(text.hsvHue(), from.hsvHue(), 3) << Name(text.rgb());
         EXPECT_LT(ratio, kReadableLinkContrast + 0.3) << "lighter than it needs";
