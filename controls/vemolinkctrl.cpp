@@ -3,6 +3,7 @@
 #include "vemolinkctrl.h"
 
 #include "linkaccessible.h"
+#include "linkcolour.h"
 
 #include "platform/templatedialog.h"
 #include "platform/winuserservices.h"
@@ -13,6 +14,9 @@
 #include <QPainter>
 
 namespace {
+
+// The colour of visited links.
+const QColor kVisitedColour(128, 0, 128);
 
 // The control's one tool in its own tool tip.
 constexpr unsigned kToolId = 1;
@@ -36,10 +40,12 @@ QFont FixedFont(const QWidget& window, bool underline)
 
 CVemoLinkCtrl::CVemoLinkCtrl()
     : m_crBackground(win::GetSysColor(win::COLOR_BTNFACE))
-    , m_crLink(win::GetSysColor(win::COLOR_HIGHLIGHT))
+    , m_crLink(ReadableLinkColour(win::GetSysColor(win::COLOR_HIGHLIGHT), m_crBackground,
+                                  QPalette::Link))
     , m_crDisabled(win::GetSysColor(win::COLOR_GRAYTEXT))
-    , m_crVisited(128, 0, 128)
-    , m_crHover(win::GetSysColor(win::COLOR_HOTLIGHT))
+    , m_crVisited(ReadableLinkColour(kVisitedColour, m_crBackground, QPalette::LinkVisited))
+    , m_crHover(
+          ReadableLinkColour(win::GetSysColor(win::COLOR_HOTLIGHT), m_crBackground, QPalette::Link))
     , m_tracker(
           *this, [this] { OnMouseLeave(); }, [this] { OnMouseHover(); })
 {

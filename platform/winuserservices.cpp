@@ -31,9 +31,10 @@ struct SystemColour
     QPalette::ColorRole role;
 };
 
+// The button face is the face dialogs are painted with, as on Windows: the palette's Window.
 constexpr SystemColour kSystemColours[] = {
     {COLOR_HIGHLIGHT, QPalette::Active, QPalette::Highlight},
-    {COLOR_BTNFACE, QPalette::Active, QPalette::Button},
+    {COLOR_BTNFACE, QPalette::Active, QPalette::Window},
     {COLOR_GRAYTEXT, QPalette::Disabled, QPalette::Text},
     {COLOR_HOTLIGHT, QPalette::Active, QPalette::Link},
 };

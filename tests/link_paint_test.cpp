@@ -23,7 +23,7 @@ QColor PaletteColour(QPalette::ColorGroup group, QPalette::ColorRole role)
 
 QColor Background()
 {
-    return PaletteColour(QPalette::Active, QPalette::Button);
+    return PaletteColour(QPalette::Active, QPalette::Window);
 }
 
 const QColor kVisited(128, 0, 128);
@@ -269,7 +269,7 @@ TEST(LinkPaint, KeepsTheColoursAndFontItStartedWith)
     const QPalette original = QGuiApplication::palette();
     QPalette changed = original;
     changed.setColor(QPalette::Highlight, Qt::red);
-    changed.setColor(QPalette::Button, Qt::yellow);
+    changed.setColor(QPalette::Window, Qt::yellow);
     QApplication::setPalette(changed);
     QFont larger = harness.Link().font();
     larger.setPointSize(larger.pointSize() * 2);

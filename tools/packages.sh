@@ -15,10 +15,13 @@ virtual_display_packages="xvfb xdotool xclip"
 # test pointer is built with (wayland-scanner), the compositor's window list read with jq, one
 # cursor theme for compositor and program alike; pkgconf finds the Wayland client library.
 wayland_packages="sway wtype grim wl-clipboard libwayland-dev pkgconf jq dmz-cursor-theme $desktop_packages"
+# A desktop's dark colour scheme for the programs under test: qt6ct's platform theme and its
+# shipped colour schemes.
+colour_scheme_packages="qt6ct"
 # cpack's Debian package: dpkg-shlibdeps computes its dependencies, finding the binaries with file.
 deb_packages="dpkg-dev file"
 test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-dev
-    $virtual_display_packages $wayland_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
+    $virtual_display_packages $wayland_packages $colour_scheme_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
     devscripts man-db groff-base imagemagick
     xdg-utils"
 # Shows where two builds of a package differ (tools/reproducible.sh).

@@ -1,51 +1,77 @@
 #!/usr/bin/env bash
-# End to end: the maker's link of the real binary on a display. Under the pointer
-# it paints in the hover colour; a click reaches the desktop's URL opener with the link's address,
-# and the link then paints in the visited colour, the client firm's link not.
+# End to end: the maker's link of the real binary on a display, under the light colour scheme and
+# a dark one. Under the pointer it paints in the hover colour; a click reaches the desktop's URL
+# opener with the link's address, and the link then paints in the visited colour, the client
+# firm's link not. In every state the text, read from its underline on a screenshot, reads at 3:1
+# or more on the dialog's face, and the link has no box of its own: its face is the dialog's.
 # Usage: link_e2e.sh x11|wayland BUILD_DIR
 set -u
 build=$2
 . "$(dirname "$0")/display_session.sh" "$1"
 
-# The palette's colours of a hovered link (its Link role) and of a visited one.
-hover=0000ff
-visited=800080
+# Per scheme: the dialog's face, and the link's colours at rest, hovered and visited where they
+# are known (the toolkit's own palette keeps the classic colours); "-" where any readable one does.
+declare -A expected=(
+    [light]="EFEFEF 308CC6 0000FF 800080"
+    [dark]="222020 - - -"
+)
 record_openings
 start_display
-start_converter "$build/app/dornavel"
-maker=$(control_rect IDC_LINK_MAKER)
-home=$(control_rect IDC_LINK_HOME)
-# Pixels of colour $2 inside the area $3 (x y width height) of screenshot $1.
-pixels() {
-    # shellcheck disable=SC2086
-    probe pixelcount "$1" "$2" $3
+
+# Prints "TEXT RATIO" of the link in area $3 of screenshot $2, the state's name $1, after checking
+# its face and contrast.
+look() {
+    local text face ratio
+    read -r text face ratio <<<"$(link_colours "$2" "$3")"
+    [ "$face" = "$dialog" ] || fail "$1: the link stands on $face, the dialog on $dialog"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' || fail "$1: the link's $text reads at $ratio:1 on $face"
+    echo "$text $ratio"
 }
 
-screenshot "$work_dir/before.png"
-before=$(pixels "$work_dir/before.png" $visited "$X $Y $WIDTH $HEIGHT")
-[ "$before" = 0 ] || fail "$before pixels in the visited colour before any click"
-[ "$(pixels "$work_dir/before.png" $hover "$maker")" = 0 ] || fail "the maker's link shows its hover colour unhovered"
+# Fails unless colour $2 of state $1 is $3, or $3 is "-".
+expect_colour() {
+    [ "$3" = - ] || [ "$2" = "$3" ] || fail "$1: the link painted $2, not $3"
+}
 
-# shellcheck disable=SC2046
-pointer_to $(control_point IDC_LINK_MAKER)
-sleep 0.5
-screenshot "$work_dir/hovered.png"
-hovered=$(pixels "$work_dir/hovered.png" $hover "$maker")
-[ "$hovered" -gt 20 ] || fail "the hovered maker's link shows only $hovered pixels in the hover colour"
+results=()
+for scheme in light dark; do
+    read -r face link_at_rest link_hovered link_visited <<<"${expected[$scheme]}"
+    use_colour_scheme "$scheme"
+    : >"$opened"
+    start_converter "$build/app/dornavel"
+    maker=$(control_rect IDC_LINK_MAKER)
+    home=$(control_rect IDC_LINK_HOME)
 
-pointer_click left
-expect_opening http://www.lumtrax.example/
+    screenshot "$work_dir/$scheme-before.png"
+    dialog=$(dialog_face "$work_dir/$scheme-before.png")
+    [ "$dialog" = "$face" ] || fail "$scheme: the dialog's face is $dialog, not $face"
+    read -r normal normal_ratio <<<"$(look "$scheme at rest" "$work_dir/$scheme-before.png" "$maker")"
+    expect_colour "$scheme at rest" "$normal" "$link_at_rest"
 
-# Away from the link, it paints in its base colour, which is now the visited one.
-pointer_to $((X + 5)) $((Y + HEIGHT / 2))
-sleep 0.5
-screenshot "$work_dir/after.png"
-maker_visited=$(pixels "$work_dir/after.png" $visited "$maker")
-home_visited=$(pixels "$work_dir/after.png" $visited "$home")
-[ "$maker_visited" -gt 20 ] || fail "the maker's link shows only $maker_visited pixels in the visited colour"
-[ "$home_visited" = 0 ] || fail "the client firm's unvisited link shows $home_visited pixels in the visited colour"
+    # shellcheck disable=SC2046
+    pointer_to $(control_point IDC_LINK_MAKER)
+    sleep 0.5
+    screenshot "$work_dir/$scheme-hovered.png"
+    read -r hovered hovered_ratio <<<"$(look "$scheme hovered" "$work_dir/$scheme-hovered.png" "$maker")"
+    expect_colour "$scheme hovered" "$hovered" "$link_hovered"
 
-keys Escape
-wait_for_exit
-echo "PASS ($display_kind): hovered $hovered pixels, opened $(cat "$opened"); the maker's link painted" \
-    "$maker_visited pixels in the visited colour"
+    pointer_click left
+    expect_opening http://www.lumtrax.example/
+
+    # Away from the link, it paints in its base colour, which is now the visited one.
+    pointer_to $((X + 5)) $((Y + HEIGHT / 2))
+    sleep 0.5
+    screenshot "$work_dir/$scheme-after.png"
+    read -r visited visited_ratio <<<"$(look "$scheme visited" "$work_dir/$scheme-after.png" "$maker")"
+    expect_colour "$scheme visited" "$visited" "$link_visited"
+    [ "$visited" != "$normal" ] || fail "$scheme: the visited link keeps its colour at rest, $normal"
+    read -r home_colour _ <<<"$(look "$scheme client firm" "$work_dir/$scheme-after.png" "$home")"
+    [ "$home_colour" = "$normal" ] || fail "$scheme: the client firm's unvisited link painted $home_colour"
+
+    keys Escape
+    wait_for_exit
+    results+=("$scheme on $dialog: at rest $normal $normal_ratio:1, hovered $hovered $hovered_ratio:1," \
+        "visited $visited $visited_ratio:1")
+    [ -n "${LINK_SCREENSHOTS:-}" ] && cp "$work_dir"/"$scheme"-*.png "$LINK_SCREENSHOTS/"
+done
+echo "PASS ($display_kind): opened the maker's address; ${results[*]}"

@@ -77,6 +77,41 @@ expect_opening() {
         fail "the opener got '$(cat "$opened")', not $1: $(cat "$work_dir/app.err" 2>/dev/null)"
 }
 
+# The colour scheme the programs started from now on run in, as a desktop gives it: light, the
+# toolkit's own palette, or dark, qt6ct's shipped "darker" scheme as its custom palette.
+use_colour_scheme() {
+    case $1 in
+    light)
+        unset QT_QPA_PLATFORMTHEME
+        ;;
+    dark)
+        mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+        cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONFIG
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONFIG
+        export QT_QPA_PLATFORMTHEME=qt6ct
+        ;;
+    *) fail "unknown colour scheme '$1': light or dark" ;;
+    esac
+}
+
+# The face of the dialog's window, RRGGBB, in screenshot $1: a point in its lower left corner,
+# where no control is and the pointer does not rest.
+dialog_face() {
+    # shellcheck disable=SC2046
+    probe pixelcolour "$1" $(in_screenshot $((X + 5)) $((Y + HEIGHT - 5)) 1 1 | cut -d' ' -f1,2)
+}
+
+# The link's colours in the area $2 (X Y WIDTH HEIGHT on the screen) of screenshot $1,
+# "TEXT FACE RATIO": its text colour by its underline, its face and their contrast ratio.
+link_colours() {
+    # shellcheck disable=SC2046
+    probe linkcolour "$1" $(in_screenshot $2) || fail "no link in $2 of $1"
+}
+
 # Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off
 # the display, as the session's own user, at the toolkit's own scale.
 probe() {
