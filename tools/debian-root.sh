@@ -73,7 +73,8 @@ if [ -z "$(find "$pristine" -mtime -7 2>/dev/null)" ]; then
     trap - EXIT
 fi
 
-# This run's root, with the checkout in /src: its tracked and untracked files and its history.
+# This run's root, with the checkout in /src: a clone at its commit (from a work tree of its own
+# too) with the files as they are in the checkout, tracked and untracked, laid over it.
 root=$(mktemp -d /var/tmp/dornavel-root.XXXXXX)
 # The packages the run downloaded go to the cache, each file whole, for runs side by side.
 keep_packages() {
@@ -90,9 +91,11 @@ chmod 755 "$root"
 cp /etc/resolv.conf /etc/hosts "$root/etc/"
 find "$packages" -maxdepth 1 -name '*.deb' -exec sh -c \
     'cp -l -t "$0" "$@" 2>/dev/null || cp -t "$0" "$@"' "$root/var/cache/apt/archives" {} +
-mkdir "$root/src"
-(cd "$top" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
-    tar --null -T - -cf -) | tar -C "$root/src" -xf -
+git clone --quiet --no-checkout "$top" "$root/src"
+git -C "$root/src" checkout --quiet --detach "$(git -C "$top" rev-parse HEAD)"
+(cd "$top" && git ls-files -z --cached --others --exclude-standard |
+    tar --null --ignore-failed-read -T - -cf - 2>/dev/null) | tar -C "$root/src" -xf -
+(cd "$top" && git ls-files -z --deleted) | (cd "$root/src" && xargs -0 -r rm -f --)
 
 # The command in the root, in a mount and process namespace of its own, so that neither a mount
 # nor a process outlives it.
