@@ -11,10 +11,12 @@ desktop_packages="qt6-wayland"
 font_packages="fonts-dejavu-extra"
 # A virtual X server, and the tools that type into a window there and read its fields back.
 virtual_display_packages="xvfb xdotool xclip"
-# A headless Wayland compositor and its test clients (keys, screenshots, clipboard), what the
-# test pointer is built with (wayland-scanner), the compositor's window list read with jq, one
-# cursor theme for compositor and program alike; pkgconf finds the Wayland client library.
-wayland_packages="sway wtype grim wl-clipboard libwayland-dev pkgconf jq dmz-cursor-theme $desktop_packages"
+# A headless Wayland compositor and its test clients (screenshots, clipboard), what the test
+# keyboard and pointer are built with (wayland-scanner, xkbcommon for the keyboard's keymap), the
+# compositor's window list read with jq, one cursor theme for compositor and program alike;
+# pkgconf finds the Wayland client library.
+wayland_packages="sway grim wl-clipboard libwayland-dev libxkbcommon-dev pkgconf jq dmz-cursor-theme
+    $desktop_packages"
 # A desktop's dark colour scheme for the programs under test: qt6ct's platform theme and its
 # shipped colour schemes.
 colour_scheme_packages="qt6ct"

@@ -1,10 +1,17 @@
 # Shared by the end-to-end sessions on every display (xvfb_session.sh, wayland_session.sh): a
-# private work folder with the program's configuration and runtime folders, failures that end
-# the test wherever they happen, the stand-in for the desktop's opener, and the cleanup on exit.
+# private work folder with the program's configuration and runtime folders, a UTF-8 locale,
+# failures that end the test wherever they happen, the stand-in for the desktop's opener, and the
+# cleanup on exit.
 # Source it; a session adds its display to it.
 
 # What the session writes stays readable for the user the desktop runs as.
 umask 022
+# The programs run in a UTF-8 locale, as on a desktop; a session that needs another (Wine's
+# German user) sets its own. In the POSIX locale (a login's default) the toolkit warns on the
+# error stream that the locale is not UTF-8, and on X11 it writes a window's WM_NAME, the title
+# xdotool searches, in the locale's encoding, where "Info über Dornavel" is found by no UTF-8
+# pattern.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 work_dir=$(mktemp -d)
 chmod 755 "$work_dir"
 export XDG_CONFIG_HOME="$work_dir/config"

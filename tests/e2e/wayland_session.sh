@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts on Wayland: a private headless compositor (sway on wlroots'
-# headless backend) with a keyboard (a long-running wtype) and a pointer (build's wlpointer), the
-# programs started as its natively Wayland clients, and what a person does and sees there: keys,
-# pointer, clipboard, screenshots. The compositor refuses to run as root: started as root, the
+# headless backend) with a keyboard and a pointer (the build's wlseat), the programs started as its
+# natively Wayland clients, and what a person does and sees there: keys, pointer, clipboard,
+# screenshots. The compositor refuses to run as root: started as root, the
 # session runs it and every client as the user nobody. Source it after setting build to the
 # build directory; it cleans up on exit.
 . "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -74,23 +74,24 @@ CONFIG
     [ -n "$socket" ] || fail "the compositor offers no display: $(cat "$work_dir/sway.log")"
     WAYLAND_DISPLAY=$(basename "$socket")
     export WAYLAND_DISPLAY
-    # The seat has no input devices of its own. A wtype that waits for ever keeps a keyboard in
-    # it; the pointer takes commands through a pipe, each answered once the compositor has it.
-    "${as_user_command[@]}" wtype -s 2000000000 &
+    # The seat has no input devices of its own. One keyboard and one pointer stay in it for the
+    # whole session, as a person's do: the keyboard has a person's keymap before any program
+    # starts, and no keyboard leaves the seat while a program runs (a leaving keyboard leaves the
+    # seat without a keymap). Both take commands through a pipe, each answered once the
+    # compositor has it.
+    local seat
+    seat=$(reachable "$build/tests/e2e/probes/wayland/wlseat")
+    coproc SEAT { exec "${as_user_command[@]}" "$seat" 2>"$work_dir/seat.log"; }
     session_pids+=($!)
-    local pointer
-    pointer=$(reachable "$build/tests/e2e/probes/wayland/wlpointer")
-    coproc POINTER { exec "${as_user_command[@]}" "$pointer" 2>"$work_dir/pointer.log"; }
-    session_pids+=($!)
-    pointer_command move 1 1
+    seat_command move 1 1
 }
 
-# Sends one command to the pointer and waits for its answer.
-pointer_command() {
+# Sends one command to the keyboard and pointer and waits for its answer.
+seat_command() {
     local answer=
-    echo "$*" >&"${POINTER[1]}"
-    read -r -t 10 answer <&"${POINTER[0]}"
-    [ "$answer" = ok ] || fail "pointer '$*': ${answer:-no answer} $(cat "$work_dir/pointer.log")"
+    echo "$*" >&"${SEAT[1]}"
+    read -r -t 10 answer <&"${SEAT[0]}"
+    [ "$answer" = ok ] || fail "seat '$*': ${answer:-no answer} $(cat "$work_dir/seat.log")"
 }
 
 # The compositor's windows: one line "TITLE<tab>APP_ID<tab>X Y WIDTH HEIGHT" each, the area the
@@ -150,31 +151,20 @@ start_client() {
 
 # Presses keys, each as xdotool names them: Tab, Escape, ctrl+a, alt+Down, shift+Tab.
 keys() {
-    local key arguments=() parts part
+    local key
     for key in "$@"; do
-        IFS=+ read -r -a parts <<<"$key"
-        for part in "${parts[@]:0:${#parts[@]}-1}"; do
-            arguments+=(-M "${part/super/logo}")
-        done
-        arguments+=(-k "${parts[-1]}")
-        for part in "${parts[@]:0:${#parts[@]}-1}"; do
-            arguments+=(-m "${part/super/logo}")
-        done
-        arguments+=(-s 60)
+        seat_command key "$key"
     done
-    as_user wtype "${arguments[@]}" || fail "wtype ${arguments[*]} failed"
 }
 
 # Types a text as a person would, key by key.
-type_text() {
-    as_user wtype -d 40 "$1" || fail "wtype could not type '$1'"
-}
+type_text() { seat_command type "$1"; }
 
-pointer_to() { pointer_command move "$1" "$2"; }
-pointer_down() { pointer_command press "${1:-left}"; }
-pointer_up() { pointer_command release "${1:-left}"; }
-pointer_click() { pointer_command click "${1:-left}"; }
-wheel() { pointer_command wheel "$1"; }
+pointer_to() { seat_command move "$1" "$2"; }
+pointer_down() { seat_command press "${1:-left}"; }
+pointer_up() { seat_command release "${1:-left}"; }
+pointer_click() { seat_command click "${1:-left}"; }
+wheel() { seat_command wheel "$1"; }
 
 # The clipboard's text, and setting it.
 clipboard_text() {

@@ -5,10 +5,6 @@
 # in wayland_session.sh; screenshot needs build set to the build directory.
 . "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# The toolkit writes a window's WM_NAME, the title xdotool searches, in the locale's encoding, so
-# in the POSIX locale (a login's default) "Info über Dornavel" is found by no UTF-8 pattern: the
-# programs run in a UTF-8 locale, as on a desktop.
-[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 
 # Starts Xvfb on the first free display and exports DISPLAY; xvfb_screen may set its size.
 # -noreset: otherwise the server resets each time its last client leaves, and a program that
