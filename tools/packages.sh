@@ -20,9 +20,11 @@ wayland_packages="sway grim wl-clipboard libwayland-dev libxkbcommon-dev pkgconf
 # A desktop's dark colour scheme for the programs under test: qt6ct's platform theme and its
 # shipped colour schemes.
 colour_scheme_packages="qt6ct"
+# The documents' link check.
+docs_packages="python3"
 # cpack's Debian package: dpkg-shlibdeps computes its dependencies, finding the binaries with file.
 deb_packages="dpkg-dev file"
-test_packages="$font_packages libgtest-dev libbenchmark-dev clang libclang-rt-dev
+test_packages="$font_packages $docs_packages libgtest-dev libbenchmark-dev clang libclang-rt-dev
     $virtual_display_packages $wayland_packages $colour_scheme_packages x11-utils valgrind desktop-file-utils appstream $deb_packages lintian
     devscripts man-db groff-base imagemagick
     xdg-utils"
