@@ -8,6 +8,9 @@
 # The mirror is the machine's own, read from its apt sources.
 # Usage: tools/debian-root.sh RELEASE [COMMAND [ARG ...]]   (as root; the default command is bash)
 #   RELEASE: a Debian code name (trixie, bookworm); COMMAND runs in the checkout's copy.
+#   DORNAVEL_ROOT_BINDS: host folders, separated by colons, that the root shares with the host at
+#   the same paths (what a run keeps for the next, such as built libraries); each is made when
+#   missing, and none may be or hold a folder of the root's own system (/usr, /etc, /var/lib...).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/tools/packages.sh"
@@ -19,6 +22,31 @@ shift
     exit 2
 }
 cache=${DORNAVEL_ROOT_CACHE:-/var/cache/dornavel}
+
+# The shared folders, checked before anything is made: each a plain absolute path below a
+# top-level folder, none of them the root's own system or a folder that holds part of it.
+shareable() {
+    case $1 in /*) ;; *) return 1 ;; esac
+    case $1 in *//* | */ | */./* | */../* | */. | */..) return 1 ;; esac
+    case ${1#/} in */*) ;; *) return 1 ;; esac
+    case $1 in
+    /bin/* | /boot/* | /dev/* | /etc/* | /lib/* | /lib32/* | /lib64/* | /proc/* | /root/* | /run/* | \
+        /sbin/* | /src/* | /sys/* | /tmp/* | /usr/* | /var/lib | /var/lib/* | /var/cache | \
+        /var/cache/apt | /var/cache/apt/* | /var/log | /var/log/*) return 1 ;;
+    esac
+}
+binds=()
+IFS=: read -r -a requested <<<"${DORNAVEL_ROOT_BINDS:-}"
+for folder in "${requested[@]}"; do
+    [ -n "$folder" ] || continue
+    shareable "$folder" || {
+        echo "DORNAVEL_ROOT_BINDS: $folder cannot be shared: not a plain absolute path below a" \
+            "top-level folder, or part of the root's own system" >&2
+        exit 2
+    }
+    mkdir -p "$folder"
+    binds+=("$folder")
+done
 install_missing debootstrap debian-archive-keyring
 
 # The machine's mirror of Debian's archive and of its security archive, from its apt sources in
@@ -84,7 +112,19 @@ keep_packages() {
         cp "$deb" "$packages/.${deb##*/}.$$" && mv "$packages/.${deb##*/}.$$" "$packages/${deb##*/}"
     done
 }
-trap 'keep_packages; rm -rf --one-file-system "$root"' EXIT
+# A shared folder is mounted only in the command's own namespace, gone when it ends; should one
+# still be mounted, the root is left in place rather than emptied through it.
+remove_root() {
+    local folder
+    for folder in "${binds[@]}"; do
+        if mountpoint -q "$root$folder"; then
+            echo "$root$folder is still mounted: $root is left in place" >&2
+            return 0
+        fi
+    done
+    rm -rf --one-file-system "$root"
+}
+trap 'keep_packages; remove_root' EXIT
 tar -C "$root" -xf "$pristine"
 # Open to every user of the root, as / is: the folder mktemp made for it is not.
 chmod 755 "$root"
@@ -99,11 +139,14 @@ git -C "$root/src" checkout --quiet --detach "$(git -C "$top" rev-parse HEAD)"
 
 # The command in the root, in a mount and process namespace of its own, so that neither a mount
 # nor a process outlives it.
-inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb)
+# DORNAVEL_ROOT names the release, for the scripts that run themselves in a root.
+inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb
+    DORNAVEL_ROOT="$release")
 [ -z "${CI:-}" ] || inner+=(CI="$CI")
+for folder in "${binds[@]}"; do mkdir -p "$root$folder"; done
 unshare --mount --pid --fork --propagation private sh -c '
-    root=$1
-    shift
+    root=$1 binds=$2
+    shift 2
     # The root is a mount of its own, as / is on a machine: unshare and mount work on it there.
     mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
@@ -112,5 +155,10 @@ unshare --mount --pid --fork --propagation private sh -c '
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
+    set -f
+    IFS=:
+    for folder in $binds; do mount --bind "$folder" "$root$folder"; done
+    unset IFS
+    set +f
     exec chroot "$root" sh -c "cd /src && exec \"\$@\"" sh "$@"
-' sh "$root" "${inner[@]}" "$@"
+' sh "$root" "$(IFS=: && echo "${binds[*]}")" "${inner[@]}" "$@"
