@@ -51,15 +51,16 @@ install_missing debootstrap debian-archive-keyring
 
 # The machine's mirror of Debian's archive and of its security archive, from its apt sources in
 # either format: the first address that serves the machine's own release (and its -security).
+# A machine may lack either format's files (a root made here has only sources.list).
 sources_uris() {
     local suite=$1
     {
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+        { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
             awk -v suite="$suite" '$1 == "deb" {
                 i = 2
                 if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
                 if ($(i + 1) == suite) print $i }'
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
             awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" } {
                 uris = ""; found = 0
                 for (n = 1; n <= NF; n++) {
