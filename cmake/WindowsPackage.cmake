@@ -5,7 +5,8 @@
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
     DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# The Vista and Windows 11 styles, one plugin: the toolkit takes the one made for the system.
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION styles)
 # The toolkit's German texts, in the folder that qt.conf makes the toolkit's translations folder.
 install(FILES ${DORNAVEL_WINDOWS_PREFIX}/translations/qtbase_de.qm DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/qt.conf DESTINATION .)
@@ -22,7 +23,7 @@ endforeach()
 # An install with --strip (as cpack makes one) strips the libraries too, not only the program,
 # each keeping the time of its sources.
 set(installed_libraries Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    styles/qmodernwindowsstyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(library ${installed_libraries})

@@ -4,12 +4,9 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-# The same default and environment variable as build-deps.sh and wine-env.sh.
-if(DEFINED ENV{DORNAVEL_WINDOWS_PREFIX})
-    set(dornavel_default_prefix $ENV{DORNAVEL_WINDOWS_PREFIX})
-else()
-    set(dornavel_default_prefix /opt/dornavel-mingw64)
-endif()
+# The same prefix as build-deps.sh and wine-env.sh: DORNAVEL_WINDOWS_PREFIX or the one prefix.sh names.
+execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/prefix.sh
+    OUTPUT_VARIABLE dornavel_default_prefix OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(DORNAVEL_WINDOWS_PREFIX ${dornavel_default_prefix} CACHE PATH
     "Where tools/windows/build-deps.sh installed Qt, libjpeg, GoogleTest and Google Benchmark")
 
@@ -28,6 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Debian's Qt leaves its plugins' targets out of find_package unless asked for them; the packages
+# name the platform and style plugins' files by their targets.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 
 # Qt's code generators (moc, rcc, uic) come from the system's own Qt of the same version.
 set(QT_HOST_PATH /usr CACHE PATH "")

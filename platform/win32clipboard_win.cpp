@@ -7,8 +7,10 @@
 #include <QList>
 #include <QMimeData>
 #include <QString>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/private/qwindowsmime_p.h>
+#include <QWindowsMimeConverter>
+
+#include <objidl.h>
+#include <windows.h>
 
 #include <cstring>
 #include <map>
@@ -18,10 +20,7 @@ namespace win32 {
 
 namespace {
 
-using QNativeInterface::Private::QWindowsApplication;
-using QNativeInterface::Private::QWindowsMime;
-
-class RawFormats : public QWindowsMime
+class RawFormats : public QWindowsMimeConverter
 {
 public:
     void Add(CLIPFORMAT format, const QString& name) { m_names[format] = name; }
@@ -75,15 +74,10 @@ unsigned RegisterRawClipboardFormat(const char* name)
 {
     const QString mimeType = QString::fromLatin1(name);
     const UINT format = RegisterClipboardFormatW(reinterpret_cast<LPCWSTR>(mimeType.utf16()));
-    auto* application = qGuiApp ? qGuiApp->nativeInterface<QWindowsApplication>() : nullptr;
-    if (format == 0 || !application)
+    if (format == 0 || !qGuiApp)
         return 0;
-    // One converter for the program's life, handed to the toolkit once.
-    static const std::unique_ptr<RawFormats> converter = [application] {
-        auto made = std::make_unique<RawFormats>();
-        application->registerMime(made.get());
-        return made;
-    }();
+    // One converter for the program's life; making it hands it to the toolkit.
+    static const std::unique_ptr<RawFormats> converter = std::make_unique<RawFormats>();
     converter->Add(static_cast<CLIPFORMAT>(format), mimeType);
     return format;
 }

@@ -14,7 +14,7 @@ wine "$installer" /S >"$work_dir/setup.log" 2>&1 || fail "the installer failed: 
 wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Dornavel"
 for file in dornavel.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll translations/qtbase_de.qm qt.conf berechnung1.dat banner1.txt \
+    styles/qmodernwindowsstyle.dll translations/qtbase_de.qm qt.conf berechnung1.dat banner1.txt \
     Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "Program Files lacks Dornavel/$file"
 done

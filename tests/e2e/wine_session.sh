@@ -30,6 +30,7 @@ unpack_zip() {
 start_wine() {
     start_xvfb
     wineboot --init >"$work_dir/wineboot.log" 2>&1 || fail "no Wine prefix: $(cat "$work_dir/wineboot.log")"
+    use_windows_version || fail "the prefix does not report $DORNAVEL_WINDOWS_VERSION"
     wineserver -w
 }
 

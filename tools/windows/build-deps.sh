@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # Builds the Windows libraries the cross build links (Qt 6 as DLLs, libjpeg with the 6b interface,
-# GoogleTest, Google Benchmark) from Debian's source packages of the very versions installed on this
-# machine, with mingw-w64, and installs them under one prefix. Each library is skipped when the
-# prefix already holds it in that version, so only a fresh machine pays (all four take about 38
-# minutes on two cores, nearly all of it Qt).
-# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default /opt/dornavel-mingw64;
+# GoogleTest, Google Benchmark) from Debian 13's source packages of the versions installed in its
+# root, with its mingw-w64, and installs them under one prefix named after what built them
+# (prefix.sh). It runs only in Debian 13, the one release the Windows build is made in, so that
+# every builder makes the same libraries: tools/test.sh windows and tools/reproducible.sh windows
+# run it in the root tools/debian-root.sh makes. Each library is skipped when the prefix already
+# holds it, so only the first run pays (about 40 minutes on two cores, nearly all of it Qt).
+# Usage: tools/windows/build-deps.sh   (prefix: $DORNAVEL_WINDOWS_PREFIX, default from prefix.sh;
 #        sources and build folders: $DORNAVEL_WINDOWS_WORK, default /var/tmp/dornavel-windows-deps)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
 . tools/packages.sh
-prefix=${DORNAVEL_WINDOWS_PREFIX:-/opt/dornavel-mingw64}
+. tools/windows/recipe.sh
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+[ "$release" = "$recipe_release" ] || {
+    echo "The Windows libraries are built in Debian $recipe_release only, this is $release:" \
+        "run tools/test.sh windows, which builds them in a root of $recipe_release" >&2
+    exit 2
+}
 work=${DORNAVEL_WINDOWS_WORK:-/var/tmp/dornavel-windows-deps}
 toolchain="$top/cmake/windows-toolchain.cmake"
 jobs=$(nproc)
 
 # shellcheck disable=SC2086
-install_missing $build_packages libgtest-dev libbenchmark-dev $windows_packages
-
-# Bumped whenever the way a library is configured changes, so that it is built again.
-recipe=2
+install_missing $build_packages $recipe_libraries $recipe_tools $windows_packages
+prefix=$(tools/windows/prefix.sh)
+mkdir -p "$prefix"
+# One build of a prefix at a time; a second run waits and then finds the libraries there.
+exec 9>"$prefix.lock"
+flock 9
 
 # The source package behind an installed binary package, in the installed version.
 source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
@@ -112,23 +122,24 @@ build_benchmark() {
 }
 
 # Core, Gui, Widgets and Test as DLLs with the windows and offscreen platform plugins and the
-# Vista style. The tablet header is not in Debian's repackaged source; without OpenGL the
-# windows plugin needs dynamic GL off as well; without Direct2D the Gui library leaves out the
-# DirectWrite 3 font database that the windows plugin would call, so that goes too (the GDI
-# font database is the plugin's default anyway).
+# Vista and Windows 11 styles. The tablet header is not in Debian's repackaged source; without
+# OpenGL the windows plugin needs dynamic GL off as well. The Gui library's DirectWrite code
+# expects Direct2D beside it (mingw-w64 12 has both, and DirectWrite 3, whose font database Qt
+# takes by default); Direct2D 1.1 would add a second, OpenGL-bound platform plugin, so not that.
 build_qt() {
     cmake_build qtbase "$1" -DBUILD_SHARED_LIBS=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-        -DFEATURE_directwrite3=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
+        -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_directwrite=ON -DFEATURE_directwrite3=ON \
         -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF \
         -DFEATURE_zstd=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF \
-        -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=ON
+        -DFEATURE_testlib=ON -DFEATURE_style_windowsvista=ON -DFEATURE_style_windows11=ON
 }
 
 build_library libjpeg62-turbo-dev libjpeg build_libjpeg

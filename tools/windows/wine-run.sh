@@ -4,4 +4,5 @@
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
 . "$(dirname "$0")/wine-env.sh"
+use_windows_version
 exec wine "$@"
