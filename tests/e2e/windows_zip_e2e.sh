@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end on Windows (Wine on Xvfb): the zip unpacked into a folder with an umlaut in its
-# name. The window shows its banner picture and its icon file's drawings; 100 gives 51,13; with
-# the thousands points ticked, 1234567 gives 631.224,08; Esc writes the four settings to
-# %APPDATA%\dornavel.INI and the next start shows them again; a click on the banner hands its
-# address to the shell; without berechnung1.dat the installation message comes once and the
-# program ends.
+# name. The toolkit there takes the style made for the Windows version Wine reports (Windows 11's
+# on 11, Vista's before). The window shows its banner picture and its icon file's drawings; 100
+# gives 51,13; with the thousands points ticked, 1234567 gives 631.224,08; Esc writes the four
+# settings to %APPDATA%\dornavel.INI and the next start shows them again; a click on the banner
+# hands its address to the shell; without berechnung1.dat the installation message comes once and
+# the program ends.
 # Usage: windows_zip_e2e.sh wine BUILD_DIR
 set -u
 build=$2
@@ -22,6 +23,16 @@ iconv -f WINDOWS-1252 -t UTF-8 "$program_dir/banner1.txt" |
 
 start_display
 record_openings
+
+# The style, as a program started from the zip's folder gets it from the zip's libraries.
+expected_style=windowsvista
+[ "$DORNAVEL_WINDOWS_VERSION" != win11 ] || expected_style=windows11
+cp "$build/widgetstyle.exe" "$program_dir/" || fail "no widget style probe in $build"
+style=$(wine "$program_dir/widgetstyle.exe") || fail "the style probe failed in $program_dir"
+style=${style//$'\r'/}
+rm "$program_dir/widgetstyle.exe"
+[ "$style" = "$expected_style" ] ||
+    fail "as $DORNAVEL_WINDOWS_VERSION the program's style is '$style', not $expected_style"
 
 # First start: the banner shows the start-up picture, a picture of many colours.
 start_windows_program "$program" Euro-Umrechnung
@@ -85,5 +96,6 @@ message_id=$window_id
     fail "the converter window came with the installation message"
 keys Return
 wait_for_exit
-echo "PASS: unpacked into $program_dir; banner of $colours colours; 51,13 and 631.224,08;" \
-    "settings kept in dornavel.INI; a click opened $(cat "$opened"); installation message once"
+echo "PASS: unpacked into $program_dir; style $style as $DORNAVEL_WINDOWS_VERSION;" \
+    "banner of $colours colours; 51,13 and 631.224,08; settings kept in dornavel.INI;" \
+    "a click opened $(cat "$opened"); installation message once"
