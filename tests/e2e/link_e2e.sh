@@ -18,21 +18,6 @@ declare -A expected=(
 record_openings
 start_display
 
-# Prints "TEXT RATIO" of the link in area $3 of screenshot $2, the state's name $1, after checking
-# its face and contrast.
-look() {
-    local text face ratio
-    read -r text face ratio <<<"$(link_colours "$2" "$3")"
-    [ "$face" = "$dialog" ] || fail "$1: the link stands on $face, the dialog on $dialog"
-    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' || fail "$1: the link's $text reads at $ratio:1 on $face"
-    echo "$text $ratio"
-}
-
-# Fails unless colour $2 of state $1 is $3, or $3 is "-".
-expect_colour() {
-    [ "$3" = - ] || [ "$2" = "$3" ] || fail "$1: the link painted $2, not $3"
-}
-
 results=()
 for scheme in light dark; do
     read -r face link_at_rest link_hovered link_visited <<<"${expected[$scheme]}"
@@ -45,14 +30,16 @@ for scheme in light dark; do
     screenshot "$work_dir/$scheme-before.png"
     dialog=$(dialog_face "$work_dir/$scheme-before.png")
     [ "$dialog" = "$face" ] || fail "$scheme: the dialog's face is $dialog, not $face"
-    read -r normal normal_ratio <<<"$(look "$scheme at rest" "$work_dir/$scheme-before.png" "$maker")"
+    read -r normal normal_ratio <<<"$(readable_link "$scheme at rest" "$work_dir/$scheme-before.png" \
+        "$maker" "$dialog")"
     expect_colour "$scheme at rest" "$normal" "$link_at_rest"
 
     # shellcheck disable=SC2046
     pointer_to $(control_point IDC_LINK_MAKER)
     sleep 0.5
     screenshot "$work_dir/$scheme-hovered.png"
-    read -r hovered hovered_ratio <<<"$(look "$scheme hovered" "$work_dir/$scheme-hovered.png" "$maker")"
+    read -r hovered hovered_ratio <<<"$(readable_link "$scheme hovered" "$work_dir/$scheme-hovered.png" \
+        "$maker" "$dialog")"
     expect_colour "$scheme hovered" "$hovered" "$link_hovered"
 
     pointer_click left
@@ -62,10 +49,12 @@ for scheme in light dark; do
     pointer_to $((X + 5)) $((Y + HEIGHT / 2))
     sleep 0.5
     screenshot "$work_dir/$scheme-after.png"
-    read -r visited visited_ratio <<<"$(look "$scheme visited" "$work_dir/$scheme-after.png" "$maker")"
+    read -r visited visited_ratio <<<"$(readable_link "$scheme visited" "$work_dir/$scheme-after.png" \
+        "$maker" "$dialog")"
     expect_colour "$scheme visited" "$visited" "$link_visited"
     [ "$visited" != "$normal" ] || fail "$scheme: the visited link keeps its colour at rest, $normal"
-    read -r home_colour _ <<<"$(look "$scheme client firm" "$work_dir/$scheme-after.png" "$home")"
+    read -r home_colour _ <<<"$(readable_link "$scheme client firm" "$work_dir/$scheme-after.png" \
+        "$home" "$dialog")"
     [ "$home_colour" = "$normal" ] || fail "$scheme: the client firm's unvisited link painted $home_colour"
 
     keys Escape

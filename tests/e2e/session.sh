@@ -119,6 +119,21 @@ link_colours() {
     probe linkcolour "$1" $(in_screenshot $2) || fail "no link in $2 of $1"
 }
 
+# Prints "TEXT RATIO" of the link in area $3 of screenshot $2, in the state named $1, after checking
+# that it stands on the dialog's face $4 and reads at 3:1 or more there.
+readable_link() {
+    local text face ratio
+    read -r text face ratio <<<"$(link_colours "$2" "$3")"
+    [ "$face" = "$4" ] || fail "$1: the link stands on $face, the dialog on $4"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' || fail "$1: the link's $text reads at $ratio:1 on $face"
+    echo "$text $ratio"
+}
+
+# Fails unless colour $2 of state $1 is $3, or $3 is "-".
+expect_colour() {
+    [ "$3" = - ] || [ "$2" = "$3" ] || fail "$1: the link painted $2, not $3"
+}
+
 # Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off
 # the display, as the session's own user, at the toolkit's own scale.
 probe() {
