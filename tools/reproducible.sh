@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible: builds each package twice from the last commit, in two
 # clones in different folders one after the other, the second with another umask, and compares
-# the two byte for byte. The Windows packages' second build reaches the libraries by another path
-# and runs, when started as root, as the user nobody, and every program and library in the zip
-# must carry no time of its build. Where two packages differ, diffoscope shows how.
+# the two byte for byte. Where two packages differ, diffoscope shows how.
+# The Debian package is built twice on this machine. The Windows packages are built by two
+# builders: this machine, which builds them in a fresh Debian 13 root (tools/debian-root.sh) as
+# tools/test.sh windows does, and a fresh Debian 13 machine, a root of its own that does the same
+# on its own, from its own nested root to libraries it builds itself and keeps in a cache of its
+# own (/var/cache/dornavel/builder-trixie), by another path, with a stricter umask and as the
+# user nobody. Every program and library in the first builder's zip must carry no time of its
+# build.
 # Usage: tools/reproducible.sh [deb] [windows]   (both when none is named)
 #   deb:     the Debian package (cpack in the release build)
-#   windows: the zip and the NSIS installer (cpack in the Windows build; its libraries are built
-#            first by tools/windows/build-deps.sh where they are missing)
+#   windows: the zip and the NSIS installer (cpack in the Windows build; each builder's libraries
+#            are built first by tools/windows/build-deps.sh where they are missing)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 . tools/packages.sh
-kinds=${*:-deb windows}
+cache=${DORNAVEL_ROOT_CACHE:-/var/cache/dornavel}
 commit=$(git rev-parse HEAD)
-work=$(mktemp -d)
+work=$(mktemp -d /var/tmp/dornavel-reproducible.XXXXXX)
 chmod 755 "$work"
-# The Windows packages' second build reaches the same libraries by another path, one that sorts
-# after the system's own libraries where the default prefix sorts before them.
-elsewhere=$(mktemp -d /var/tmp/dornavel-prefix.XXXXXX)
-chmod 755 "$elsewhere"
-ln -s "${DORNAVEL_WINDOWS_PREFIX:-/opt/dornavel-mingw64}" "$elsewhere/prefix"
-trap 'rm -rf "$work" "$elsewhere"' EXIT
-
-# shellcheck disable=SC2086
-install_missing $build_packages $deb_packages $comparison_packages
-case " $kinds " in *" windows "*) tools/windows/build-deps.sh ;; esac
+trap 'rm -rf "$work"' EXIT
 
 # Clones the commit into folder $1 and builds the packages of kind $2 there, both with umask $3, the
 # build as user $4 when given. The build's output goes to $1.log.
@@ -72,7 +68,7 @@ pe_times() {
 # keep the times Debian's build gave them, the dates of those packages' changelogs.
 check_pe_times() {
     local zip=$1 unpacked="$work/unpacked" status=0
-    local prefix=${DORNAVEL_WINDOWS_PREFIX:-/opt/dornavel-mingw64}
+    local prefix=$DORNAVEL_WINDOWS_PREFIX
     local commit_time=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct "$commit")}
     mkdir "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$zip")
@@ -107,42 +103,89 @@ packages() {
     esac
 }
 
+# In a Debian 13 root, as one builder of the Windows packages: --windows-builder OUT FOLDER MASK
+# [USER] builds the libraries where they are missing, the packages in FOLDER (umask MASK, as USER
+# when given) and checks the zip's times, then copies the packages and the times (times.txt) to
+# OUT, a folder of the host.
+if [ "${1:-}" = --windows-builder ]; then
+    out=$2
+    tools/windows/build-deps.sh
+    DORNAVEL_WINDOWS_PREFIX=$(tools/windows/prefix.sh)
+    export DORNAVEL_WINDOWS_PREFIX
+    (umask 022 && mkdir -p "$(dirname "$3")")
+    build "$3" windows "$4" "${5:-}"
+    check_pe_times "$3/build/windows/Dornavel-1.0-win64.zip" >"$out/times.txt" || {
+        cat "$out/times.txt"
+        echo "NOT reproducible on another machine: times of the build in the zip (above)"
+        exit 1
+    }
+    for package in $(packages windows "$3"); do cp "$3/$package" "$out/"; done
+    exit 0
+fi
+
+kinds=${*:-deb windows}
+# shellcheck disable=SC2086
+install_missing $deb_packages $comparison_packages
+# shellcheck disable=SC2086
+case " $kinds " in *" deb "*) install_missing $build_packages ;; esac
+
+# The two Windows builders, each leaving its packages in folder $1 of this machine. The first is
+# this machine's own way, tools/test.sh windows's root with this machine's library cache; the
+# second a fresh Debian 13 machine that runs the same from scratch with a cache of its own, so
+# that nothing this machine built reaches it.
+first_windows_builder() {
+    DORNAVEL_ROOT_BINDS="$cache/windows:$1" tools/debian-root.sh trixie \
+        env DORNAVEL_WINDOWS_CACHE="$cache/windows" \
+        tools/reproducible.sh --windows-builder "$1" /var/tmp/first/dornavel 022
+}
+second_windows_builder() {
+    local own="$cache/builder-trixie"
+    DORNAVEL_ROOT_BINDS="$own:$1" tools/debian-root.sh trixie \
+        env DORNAVEL_ROOT_CACHE="$own" DORNAVEL_ROOT_BINDS="$own/windows:$1" tools/debian-root.sh trixie \
+        env DORNAVEL_WINDOWS_CACHE="$own/windows" \
+        tools/reproducible.sh --windows-builder "$1" "/var/tmp/elsewhere/at another time/dornavel" 077 nobody
+}
+
 status=0
 for kind in $kinds; do
     case $kind in deb | windows) ;; *) echo "unknown package kind: $kind" >&2; exit 2 ;; esac
-    first="$work/$kind/first/dornavel"
-    second="$work/$kind/elsewhere/at another time/dornavel"
-    # Open to the second build's user whatever umask this script was started with.
-    (umask 022 && mkdir -p "$(dirname "$first")" "$(dirname "$second")")
-    # Debian builds its packages with umask 022; the second build takes the umask of users on
-    # many desktops, 002, or for the Windows packages a stricter one.
-    mask=002 user=
-    if [ "$kind" = windows ]; then
-        mask=077
-        [ "$(id -u)" -eq 0 ] && user=nobody
-    fi
     started=$SECONDS
-    build "$first" "$kind" 022
     if [ "$kind" = windows ]; then
-        DORNAVEL_WINDOWS_PREFIX="$elsewhere/prefix" build "$second" "$kind" $mask $user
+        first="$work/windows/debian-$(cat /etc/debian_version)" second="$work/windows/fresh-debian-13"
+        mkdir -p "$first" "$second"
+        first_windows_builder "$first" >"$first.log" 2>&1 || {
+            tail -n 40 "$first.log" >&2
+            echo "the Windows packages' build on this machine failed" >&2
+            exit 1
+        }
+        second_windows_builder "$second" >"$second.log" 2>&1 || {
+            tail -n 40 "$second.log" >&2
+            echo "the Windows packages' build on a fresh Debian 13 machine failed" >&2
+            exit 1
+        }
+        echo "The times in the zip built on this machine:"
+        cat "$first/times.txt"
+        packages=$(cd "$first" && ls ./*.zip ./*.exe)
     else
-        build "$second" "$kind" $mask $user
+        first="$work/deb/first/dornavel"
+        second="$work/deb/elsewhere/at another time/dornavel"
+        mkdir -p "$(dirname "$first")" "$(dirname "$second")"
+        # Debian builds its packages with umask 022; the second build takes the umask of users
+        # on many desktops, 002.
+        build "$first" deb 022
+        build "$second" deb 002
+        packages=$(packages deb "$first")
     fi
-    for package in $(packages "$kind" "$first"); do
+    for package in $packages; do
         if cmp -s "$first/$package" "$second/$package"; then
             echo "reproducible: $(basename "$package") $(sha256sum <"$first/$package" | cut -d' ' -f1)"
         else
             echo "NOT reproducible: $(basename "$package") differs between the two builds:"
+            sha256sum "$first/$package" "$second/$package"
             diffoscope "$first/$package" "$second/$package" || true
             status=1
         fi
     done
-    if [ "$kind" = windows ]; then
-        check_pe_times "$first/build/windows/Dornavel-1.0-win64.zip" || {
-            echo "NOT reproducible on another machine: times of the build in the zip (above)"
-            status=1
-        }
-    fi
     echo "$kind: two builds and the checks took $((SECONDS - started)) s"
 done
 exit $status
