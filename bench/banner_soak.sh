@@ -39,11 +39,13 @@ if [ -n "${WINEPREFIX:-}" ]; then
     wineserver -w
     end_session="wineserver -k"
 fi
-start_elsewhere Euro-Umrechnung 60 "${program[@]}"
+start_elsewhere Euro-Umrechnung "${program[@]}"
 # Under Wine the files are opened by the Wine server on the program's behalf.
 traced=$app_pid
 [ -n "${WINEPREFIX:-}" ] && traced=$(pgrep -n wineserver)
-sleep 4 # the first step comes 3 s after the start
+start_up_picture=$(banner_picture)
+wait_for "the banner's first step, $first_banner_delay_ms ms after the start" \
+    prints_other_than "$start_up_picture" banner_picture >/dev/null
 before=$(resident_kb)
 strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$traced" &
 tracer=$!

@@ -6,7 +6,7 @@
 # banner picture and no installation message. Ends it with Esc.
 check_installed_program() {
     local program=$1
-    start_elsewhere Euro-Umrechnung 20 "$program"
+    start_elsewhere Euro-Umrechnung "$program"
     [ "$(window_count Fehler)" = 0 ] ||
         fail "$program showed the installation message"
     sleep 0.5
@@ -21,7 +21,7 @@ check_installed_program() {
 # Starts the program at $1 and expects the installation message instead of the window.
 check_installation_message() {
     local program=$1
-    start_elsewhere Fehler 20 "$program"
+    start_elsewhere Fehler "$program"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=

@@ -18,7 +18,7 @@ pointer_to "$box_x" $(((box_y + box_height + lower_y) / 2))
 pointer_click right
 sleep 0.5
 keys o
-geometry=$(window_geometry "$about" 10) ||
+geometry=$(window_geometry "$about") ||
     fail "the right click and o opened no About box: $(cat "$work_dir/app.err")"
 read -r about_x about_y about_width about_height <<<"$geometry"
 sleep 0.5
