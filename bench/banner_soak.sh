@@ -55,11 +55,10 @@ wait "$tracer" 2>/dev/null || true
 after=$(resident_kb)
 steps=$(grep -c 'banner_[a-z]*\.jpg' "$work_dir/opens" || true)
 
-xdotool windowfocus --sync "$window_id"
-sleep 0.5
-xdotool key --delay 40 ctrl+a
-xdotool type --delay 40 100
-xdotool key --delay 40 Tab Tab
+focus_window
+keys ctrl+a
+type_text 100
+keys Tab Tab
 result=$(focused_text || true)
 
 echo "resident size before: $before kB, after $seconds s: $after kB ($((after - before)) kB)"

@@ -65,7 +65,7 @@ rotated_after_ms=$((($(now_us) - started_us) / 1000))
     fail "the banner rotated after $rotated_after_ms ms, before the first delay of $first_banner_delay_ms ms"
 
 pointer_to $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
-sleep 0.3
+sleep "$settle_s"
 pointer_click left
 expect_opening http://www.eintrag.example/
 

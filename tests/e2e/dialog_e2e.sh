@@ -30,14 +30,14 @@ outside=$(probe pixelcolour "$work_dir/dialog.png" $((home_x + home_width + 40))
 [ "$inside" = "$outside" ] || fail "the group box is filled: $inside inside, $outside outside"
 [ "$link_end" = "$outside" ] || fail "the maker's link stands on $link_end, the dialog is $outside"
 
-keys alt+space
-sleep 0.3
+# The system menu opens at the dialog's top left corner.
+open_menu "$X" "$Y" keys alt+space
 keys o
 window_geometry 'Info über Dornavel' >/dev/null ||
     fail "Alt+Space, o opened no About box: $(cat "$work_dir/app.log")"
 expect_transient 'Info über Dornavel' Euro-Umrechnung
 keys Escape
-sleep 0.3
+wait_for "the About box to close on Esc" window_closed 'Info über Dornavel'
 keys Escape
 wait_for_exit
 echo "PASS ($display_kind): normal top-level window with the program's icons, About box transient for it," \

@@ -9,9 +9,8 @@ check_installed_program() {
     start_elsewhere Euro-Umrechnung "$program"
     [ "$(window_count Fehler)" = 0 ] ||
         fail "$program showed the installation message"
-    sleep 0.5
     local colours
-    colours=$(banner_colours)
+    colours=$(wait_for -q "the banner's picture of $program" above 1000 banner_colours)
     [ "$colours" -gt 1000 ] || fail "the banner of $program shows only $colours colours"
     keys Escape
     wait_for_exit

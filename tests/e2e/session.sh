@@ -61,6 +61,11 @@ patience=${DORNAVEL_TEST_PATIENCE:-1}
 wait_deadline_s=$(LC_ALL=C awk -v p="$patience" 'BEGIN { s = int(60 * p + 0.5); print (s > 0 ? s : 1) }')
 # How often a waited-for condition is looked at: soon after its event, the test goes on.
 wait_interval_s=0.1
+# The one pause that waits for no event: the time the program is given to handle what was just
+# done where nothing outside it shows the moment it has (the focus the X server gave, the wheel
+# over a list without the focus, the pointer over a link whose hover colour is its colour at rest),
+# and how long a check that something did not happen (a second opening) looks.
+settle_s=0.5
 
 # Microseconds since the epoch; the locale may write the second's fraction with a comma.
 now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
@@ -146,14 +151,11 @@ make_program_dir() {
         fail "no start-up files in $program_dir"
 }
 
-# How long an opening must stay alone: a second call of the opener would come within it.
-opening_alone_s=0.5
-
 # Waits for the opener to be called, and fails unless it was given address $1 alone, also
-# opening_alone_s later.
+# settle_s later.
 expect_opening() {
     wait_for "the opener to be called with $1" test -s "$opened"
-    sleep "$opening_alone_s"
+    sleep "$settle_s"
     [ "$(cat "$opened")" = "$1" ] ||
         fail "the opener got '$(cat "$opened")', not $1: $(cat "$work_dir/app.err" 2>/dev/null)"
 }
@@ -266,13 +268,45 @@ banner_colours() {
         $((width - 2 * inset)) $((height - 2 * inset)))
 }
 
+# A checksum of what the screen shows now in the area "X Y WIDTH HEIGHT" ($1...): a condition
+# for wait_for with prints_other_than, that the area changed.
+area_sum() {
+    local left top width height
+    read -r left top width height <<<"$(in_screenshot "$@")"
+    screenshot "$work_dir/area.png"
+    convert "$work_dir/area.png" -crop "${width}x$height+$left+$top" +repage rgb:- | sha256sum
+}
+
+# A condition for wait_for: the screen's area "X Y WIDTH HEIGHT" ($2...) shows something other
+# than checksum $1 (area_sum), the same for three looks in a row. Keeps its looks in area_looks.
+area_changed_and_still() {
+    local old=$1 now
+    shift
+    now=$(area_sum "$@")
+    area_looks=("$now" "${area_looks[@]:0:2}")
+    echo "$now"
+    [ "$now" != "$old" ] && [ "${area_looks[1]:-}" = "$now" ] && [ "${area_looks[2]:-}" = "$now" ]
+}
+
 # A checksum of what the banner's picture area shows now: it changes with each rotation step.
 banner_picture() {
     # shellcheck disable=SC2046
-    set -- $(in_screenshot $(banner_picture_rect))
-    screenshot "$work_dir/banner.png"
-    convert "$work_dir/banner.png" -crop "$3x$4+$1+$2" +repage rgb:- | sha256sum
+    area_sum $(banner_picture_rect)
 }
+
+# Runs command $3..., which opens a menu at screen point $1 $2 (the program's system menu, a
+# list's drop-down), and waits until it shows there: the area below and right of the point
+# changes. No display lists a shown menu alike (a Wayland compositor lists no popup).
+open_menu() {
+    local left=$1 top=$2 before
+    shift 2
+    before=$(area_sum "$left" "$top" 100 40)
+    "$@"
+    wait_for "a menu at $left $top" prints_other_than "$before" area_sum "$left" "$top" 100 40 >/dev/null
+}
+
+# A condition for wait_for: no window titled $1 is shown.
+window_closed() { [ "$(window_count "$1")" = 0 ]; }
 
 # The text of the focused field, through the clipboard. A marker put there first tells the
 # field's copy from what the clipboard held before, however long the copy takes.

@@ -133,16 +133,12 @@ start_elsewhere() {
     focus_window
 }
 
-# The time the toolkit takes to handle the focus the X server has given: no event outside the
-# program shows that moment.
-focus_settle_s=0.3
-
 # Gives the window window_id the focus and sets X, Y, WIDTH and HEIGHT to its area.
 focus_window() {
     local SCREEN WINDOW
     xdotool windowfocus --sync "$window_id"
     eval "$(xdotool getwindowgeometry --shell "$window_id")"
-    sleep "$focus_settle_s"
+    sleep "$settle_s"
 }
 
 # Starts another program of the build ($2...) in the background, its output going to the file $1
