@@ -20,30 +20,48 @@ printf "Testbanner\r\nFirma;eintrag.jpg;www.eintrag.example/;4000;x;$tip;y\r\n" 
 
 record_openings
 
-start_display
-started_us=$(now_us)
-start_converter "$program_dir/dornavel"
-# The picture fills exactly the client area of the banner, inside its two-pixel edge: around the
-# banner, the count shows whether it spills over.
-read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
-read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
-banner_pixels=$((picture_width * picture_height))
+# The tips on show: "width height" a line.
+tips() { tip_windows | cut -d' ' -f3,4; }
+# A tip on show other than $1.
+another_tip() { prints_other_than "$1" tips >/dev/null && prints_any tips; }
+# Whether the first banner delay since the start has not passed yet.
+before_first_step() { [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ]; }
+
+# Starts the converter and checks the start-up picture and the first tip over the banner; returns
+# 1 when the first step may have come before they were seen.
+start_and_see_start_up() {
+    started_us=$(now_us)
+    start_converter "$program_dir/dornavel"
+    # The picture fills exactly the client area of the banner, inside its two-pixel edge: around
+    # the banner, the count shows whether it spills over.
+    read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
+    read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
+    banner_pixels=$((picture_width * picture_height))
+    shown=$(pixels_of $start_up)
+    before_first_step || return 1
+    [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
+    pointer_rest $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
+    first_tip=$(wait_for -q "a tip over the banner" prints_any tips)
+    [ -n "$first_tip" ] || fail "no tip over the banner"
+    before_first_step
+}
 pixels_of() {
     screenshot "$work_dir/shot.png"
     probe pixelcount "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) \
         $((banner_width + 8)) $((banner_height + 8))
 }
 
-shown=$(pixels_of $start_up)
-[ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
-
-# The tips on show: "width height" a line.
-tips() { tip_windows | cut -d' ' -f3,4; }
-# A tip on show other than $1.
-another_tip() { prints_other_than "$1" tips >/dev/null && prints_any tips; }
-pointer_rest $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
-first_tip=$(wait_for -q "a tip over the banner" prints_any tips)
-[ -n "$first_tip" ] || fail "no tip over the banner"
+start_display
+# The start-up picture and its tip are seen before the first step; on a machine so busy that the
+# step came first, the program starts again, up to three times.
+for start in 1 2 3; do
+    start_and_see_start_up && break
+    [ "$start" = 3 ] && fail "three starts took longer than the first banner delay to show the start-up tip"
+    echo "start $start: the first step may have come before the start-up tip was seen; starting again"
+    pointer_to 1 1
+    keys Escape
+    wait_for_exit
+done
 entry_tip=$(wait_for -q "the tip on show to take the entry's text" another_tip "$first_tip")
 read -r first_width first_height <<<"$first_tip"
 read -r entry_width entry_height <<<"$entry_tip"

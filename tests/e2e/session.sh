@@ -29,6 +29,7 @@ session_pids=()
 # A script may set end_session to a command that ends what it started beyond the program.
 end_session=
 cleanup() {
+    [ -n "${time_watcher:-}" ] && { pkill -P "$time_watcher"; kill "$time_watcher"; } 2>/dev/null
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$end_session" ] && $end_session
     local pid
@@ -66,6 +67,15 @@ wait_interval_s=0.1
 # over a list without the focus, the pointer over a link whose hover colour is its colour at rest),
 # and how long a check that something did not happen (a second opening) looks.
 settle_s=0.5
+
+# A test's own time limit, DORNAVEL_TEST_TIME_LIMIT seconds (CTest sets it per test), stretched
+# alike: past it the test fails, saying so. The watcher holds none of the test's output streams.
+if [ -n "${DORNAVEL_TEST_TIME_LIMIT:-}" ]; then
+    time_limit_s=$(LC_ALL=C awk -v p="$patience" -v l="$DORNAVEL_TEST_TIME_LIMIT" 'BEGIN { print int(l * p + 0.5) }')
+    trap 'fail "the test ran past its time limit of $time_limit_s s"' USR1
+    { sleep "$time_limit_s" && kill -USR1 "$session_pid"; } </dev/null >/dev/null 2>&1 {test_errors}>&- &
+    time_watcher=$!
+fi
 
 # Microseconds since the epoch; the locale may write the second's fraction with a comma.
 now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
