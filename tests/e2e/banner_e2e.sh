@@ -52,6 +52,8 @@ pixels_of() {
 }
 
 start_display
+# The banner's place is learnt before the start: the first step comes soon after it.
+control_layout IDC_BANNER >/dev/null
 # The start-up picture and its tip are seen before the first step; on a machine so busy that the
 # step came first, the program starts again, up to three times.
 for start in 1 2 3; do

@@ -213,16 +213,29 @@ probe() {
     env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$build/tests/e2e/probes/$name" "$@"
 }
 
+# Where control $1 lies in the converter's window, "X Y WIDTH HEIGHT" at scale 1, as the probe
+# lays out the dialog: asked once a session and kept in a file, so that a script may learn the
+# places before a start, and no probe runs between a start and what a test must see soon after.
+control_layout() {
+    local kept
+    kept="$work_dir/layout/$(printf '%s' "$1" | sha256sum | cut -c1-16)"
+    if [ ! -s "$kept" ]; then
+        mkdir -p "$work_dir/layout"
+        probe dialogrect "$1" >"$kept.new" 2>"$work_dir/dialogrect.err" ||
+            fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
+        mv "$kept.new" "$kept"
+    fi
+    cat "$kept"
+}
+
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
 # pixels the pointer moves by: $1 is a control's id by its name in the code (IDC_BANNER, from
 # resources/resource.h), the text of a static text or a group box's caption, or "window". The
 # window's place is X and Y, as start_converter sets them; a program started with QT_SCALE_FACTOR
 # has its layout at that scale.
 control_rect() {
-    local rect left top width height scale=${QT_SCALE_FACTOR:-1}
-    rect=$(probe dialogrect "$1" 2>"$work_dir/dialogrect.err") ||
-        fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
-    read -r left top width height <<<"$rect"
+    local left top width height scale=${QT_SCALE_FACTOR:-1}
+    read -r left top width height <<<"$(control_layout "$1")"
     echo "$((X + left * scale)) $((Y + top * scale)) $((width * scale)) $((height * scale))"
 }
 
