@@ -50,7 +50,7 @@ for scheme in light dark; do
 
     # shellcheck disable=SC2046
     pointer_to $(control_point IDC_LINK_MAKER)
-    sleep 0.5
+    sleep "$settle_s"
     screenshot "$work_dir/$scheme-hovered.png"
     read -r hovered hovered_ratio <<<"$(look "$scheme hovered" "$work_dir/$scheme-hovered.png" "$maker")"
     expect_colour "$scheme hovered" "$hovered" "$link_hovered"
@@ -60,7 +60,7 @@ for scheme in light dark; do
 
     # Away from the link, it paints in its base colour, which is now the visited one.
     pointer_to $((X + 5)) $((Y + HEIGHT / 2))
-    sleep 0.5
+    sleep "$settle_s"
     screenshot "$work_dir/$scheme-after.png"
     read -r visited visited_ratio <<<"$(look "$scheme visited" "$work_dir/$scheme-after.png" "$maker")"
     expect_colour "$scheme visited" "$visited" "$link_visited"
