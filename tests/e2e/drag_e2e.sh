@@ -31,14 +31,22 @@ drag_with() {
         pointer_to $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
         sleep 0.1
     done
-    # On a busy machine the drag may reach the drop window late: the button is released once it
-    # has, the pointer moving on inside the window meanwhile, or after 5 s.
+    # On a busy machine the drag may reach the drop window late, and the window's acceptance may
+    # reach the compositor later still; a release before it ends the drag without a drop. The
+    # pointer moves on inside the window, as a person's would, until the window reports that the
+    # compositor has its acceptance (on X11, where the window cannot tell, that the drag entered).
+    local ready="drag accepted" reached=
+    [ "$display_kind" = x11 ] && ready="drag entered"
     for wiggle in $(seq 50); do
-        grep -q "^drag entered" "$received.err" && break
+        grep -qx "$ready" "$received.err" && reached=yes && break
         pointer_to $((920 + wiggle % 2)) 525
         sleep 0.1
     done
-    sleep 0.2
+    [ -n "$reached" ] || {
+        kill "$drop_pid"
+        fail "$button drag: the drop window never reported '$ready': $(cat "$received.err")"
+    }
+    [ "$display_kind" = x11 ] && sleep 0.2
     pointer_up "$button"
     for _ in $(seq 50); do
         kill -0 "$drop_pid" 2>/dev/null || break
