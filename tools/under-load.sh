@@ -22,8 +22,10 @@ stop_busy() {
     busy_pids=()
 }
 trap stop_busy EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# Asked to stop (INT, TERM), the script reports the runs made; a run that was under way then is
+# not counted, as a Ctrl-C stops its tests too.
+stop=
+trap 'stop=yes' INT TERM
 
 for _ in $(seq $(($(nproc) * 2))); do
     sh -c 'while :; do :; done' &
@@ -32,9 +34,16 @@ done
 echo "$(date -u +%FT%TZ): ${#busy_pids[@]} busy processes on $(nproc) cores, $runs runs"
 
 failed=0
+made=0
 for run in $(seq "$runs"); do
+    [ -n "$stop" ] && break
     log="$logs/run-$run.log"
-    if ctest --preset dev -L 'e2e|screen' "$@" >"$log" 2>&1; then
+    ctest --preset dev -L 'e2e|screen' "$@" >"$log" 2>&1
+    status=$?
+    if [ -n "$stop" ]; then
+        echo "run $run: interrupted, not counted"
+        break
+    elif [ "$status" -eq 0 ]; then
         echo "run $run: passed"
     else
         failed=$((failed + 1))
@@ -43,5 +52,10 @@ for run in $(seq "$runs"); do
         sed -n '/^The following tests FAILED:/,$p' "$log" | tail -n +2 | grep -E '^[[:space:]]+[0-9]+ - ' ||
             tail -n 5 "$log"
     fi
+    made=$run
 done
-echo "failed runs: $failed of $runs"
+if [ "$made" -lt "$runs" ]; then
+    echo "failed runs: $failed of $made (stopped after $made of $runs runs)"
+else
+    echo "failed runs: $failed of $runs"
+fi
