@@ -16,10 +16,10 @@ start_display
 start_converter "$build/app/dornavel"
 read -r link_x link_y <<<"$(control_point IDC_LINK_MAKER)"
 
-# Whether the drop window reported in $1 that the drag entered it; if not, the pointer moves on
-# inside the window, one pixel to and fro.
-drag_entered() {
-    grep -q "^drag entered" "$1" && return 0
+# Whether the drop window's report $2 holds the line $1; if not, the pointer moves on inside the
+# window, one pixel to and fro.
+drag_reported() {
+    grep -qx "$1" "$2" && return 0
     wiggle=$((wiggle + 1))
     pointer_to $((920 + wiggle % 2)) 525
     return 1
@@ -40,11 +40,18 @@ drag_with() {
         pointer_to $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
         sleep 0.1
     done
-    # On a busy machine the drag may reach the drop window late: the button is released once it
-    # has, the pointer moving on inside the window meanwhile, or at the suite's deadline.
+    # On a busy machine the drag may reach the drop window late, and the window's acceptance may
+    # reach the compositor later still; a release before it ends the drag without a drop. The
+    # pointer moves on inside the window, as a person's would, until the window reports that the
+    # compositor has its acceptance (on X11, where the window cannot tell, that the drag entered).
+    local ready="drag accepted"
+    [ "$display_kind" = x11 ] && ready="drag entered"
     wiggle=0
-    wait_for -q "the drag to enter the drop window" drag_entered "$received.err" >/dev/null
-    sleep 0.2
+    wait_for -q "the drop window to report '$ready'" drag_reported "$ready" "$received.err" >/dev/null || {
+        kill "$drop_pid"
+        fail "$button drag: the drop window never reported '$ready': $(cat "$received.err")"
+    }
+    [ "$display_kind" = x11 ] && sleep 0.2
     pointer_up "$button"
     wait_for -q "the drop window to end after the drop" ended "$drop_pid"
     kill -0 "$drop_pid" 2>/dev/null && { kill "$drop_pid"; fail "nothing was dropped with the $button button"; }
