@@ -46,10 +46,12 @@ window_geometry() {
 # The program's tips on show, "X Y WIDTH HEIGHT" of each, a line: its shown windows of the
 # tool-tip type.
 tip_windows() {
-    local tip X Y WIDTH HEIGHT SCREEN WINDOW
+    local tip geometry X Y WIDTH HEIGHT SCREEN WINDOW
     for tip in $(xdotool search --onlyvisible --classname dornavel 2>/dev/null); do
         xprop -id "$tip" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || continue
-        eval "$(xdotool getwindowgeometry --shell "$tip" 2>/dev/null)" || continue
+        # A tip that closed since the search has no geometry to give.
+        geometry=$(xdotool getwindowgeometry --shell "$tip" 2>/dev/null) || continue
+        eval "$geometry"
         echo "$X $Y $WIDTH $HEIGHT"
     done
 }
