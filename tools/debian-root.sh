@@ -23,22 +23,28 @@ install_missing debootstrap debian-archive-keyring
 
 # The machine's mirror of Debian's archive and of its security archive, from its apt sources in
 # either format: the first address that serves the machine's own release (and its -security).
+# A machine may lack either format's files (Debian 13 has only .sources, a root made here only
+# sources.list).
 sources_uris() {
     local suite=$1
     {
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+        { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
             awk -v suite="$suite" '$1 == "deb" {
                 i = 2
                 if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
                 if ($(i + 1) == suite) print $i }'
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        # One file at a time: a stanza ends with its file.
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$file" ] || continue
             awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" } {
-                uris = ""; found = 0
+                uris = ""; found = 0; binary = 0
                 for (n = 1; n <= NF; n++) {
                     if ($n ~ /^URIs:/) { uris = $n; sub(/^URIs:[ \t]*/, "", uris); sub(/[ \t].*/, "", uris) }
                     if ($n ~ /^Suites:/ && index($n " ", " " suite " ")) found = 1
+                    if ($n ~ /^Types:/ && index($n " ", " deb ")) binary = 1
                 }
-                if (found && uris != "") print uris }'
+                if (found && binary && uris != "") print uris }' "$file"
+        done
     } | head -n 1
 }
 host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
