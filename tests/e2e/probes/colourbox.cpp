@@ -3,7 +3,6 @@
 // end-to-end tests to find a window that no display server lists, a tip on Wayland.
 #include "screenshotargs.h"
 
-#include <QColor>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -11,26 +10,15 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 3 && argc != 7) {
-        std::fprintf(stderr, "usage: colourbox IMAGE.png RRGGBB [X Y WIDTH HEIGHT]\n");
-        return 2;
-    }
-    const QImage image = ReadScreenshot("colourbox", argv[1]);
-    if (image.isNull())
-        return 1;
-    const QColor colour(QLatin1Char('#') + QString::fromLocal8Bit(argv[2]));
-    if (!colour.isValid()) {
-        std::fprintf(stderr, "colourbox: cannot read the colour %s\n", argv[2]);
-        return 1;
-    }
-    const std::optional<QRect> area =
-        argc == 7 ? AreaArgument("colourbox", argv + 3, image) : image.rect();
-    if (!area)
-        return 2;
+    int status = 0;
+    const std::optional<ColourInArea> query =
+        ColourInAreaArguments("colourbox", argc, argv, status);
+    if (!query)
+        return status;
     QRect box;
-    for (int y = area->top(); y <= area->bottom(); ++y) {
-        for (int x = area->left(); x <= area->right(); ++x) {
-            if (image.pixelColor(x, y).rgb() == colour.rgb())
+    for (int y = query->area.top(); y <= query->area.bottom(); ++y) {
+        for (int x = query->area.left(); x <= query->area.right(); ++x) {
+            if (query->image.pixelColor(x, y).rgb() == query->colour.rgb())
                 box |= QRect(x, y, 1, 1);
         }
     }
