@@ -3,7 +3,8 @@
 # as many busy processes as this process may use cores (nproc) spin beside them, so that
 # `taskset -c 0,1 tools/under-load.sh N` is the run on two cores. Prints each failing run's failed
 # tests and, at the end, how many runs failed; every run's log stays in build/dev/under-load/.
-# Further arguments go to ctest (e.g. -j6).
+# The tests run as many at a time as there are cores, as tools/test.sh and CI run them; further
+# arguments go to ctest after that (e.g. -j1 to run them one by one).
 # Usage: tools/under-load.sh N [CTEST_ARGUMENTS...]
 set -u
 cd "$(dirname "$0")/.." || exit 1
@@ -38,7 +39,7 @@ made=0
 for run in $(seq "$runs"); do
     [ -n "$stop" ] && break
     log="$logs/run-$run.log"
-    ctest --preset dev -L 'e2e|screen' "$@" >"$log" 2>&1
+    ctest --preset dev -L 'e2e|screen' -j"$(nproc)" "$@" >"$log" 2>&1
     status=$?
     if [ -n "$stop" ]; then
         echo "run $run: interrupted, not counted"
