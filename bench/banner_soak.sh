@@ -39,11 +39,13 @@ if [ -n "${WINEPREFIX:-}" ]; then
     wineserver -w
     end_session="wineserver -k"
 fi
-start_elsewhere Euro-Umrechnung 60 "${program[@]}"
+start_elsewhere Euro-Umrechnung "${program[@]}"
 # Under Wine the files are opened by the Wine server on the program's behalf.
 traced=$app_pid
 [ -n "${WINEPREFIX:-}" ] && traced=$(pgrep -n wineserver)
-sleep 4 # the first step comes 3 s after the start
+start_up_picture=$(banner_picture)
+wait_for "the banner's first step, $first_banner_delay_ms ms after the start" \
+    prints_other_than "$start_up_picture" banner_picture >/dev/null
 before=$(resident_kb)
 strace -f -qq -e trace=openat -o "$work_dir/opens" -p "$traced" &
 tracer=$!
@@ -53,11 +55,10 @@ wait "$tracer" 2>/dev/null || true
 after=$(resident_kb)
 steps=$(grep -c 'banner_[a-z]*\.jpg' "$work_dir/opens" || true)
 
-xdotool windowfocus --sync "$window_id"
-sleep 0.5
-xdotool key --delay 40 ctrl+a
-xdotool type --delay 40 100
-xdotool key --delay 40 Tab Tab
+focus_window
+keys ctrl+a
+type_text 100
+keys Tab Tab
 result=$(focused_text || true)
 
 echo "resident size before: $before kB, after $seconds s: $after kB ($((after - before)) kB)"

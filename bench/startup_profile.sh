@@ -13,17 +13,18 @@ install_missing valgrind
 . tests/e2e/xvfb_session.sh
 start_xvfb
 
+# Whether the window titled $1 is shown or the program has ended.
+window_or_end() { [ -n "$(shown_window "$1")" ] || ended "$app_pid"; }
+
 # Instructions of program $1 up to its request to show its window named $2, in file $3.1:
 # callgrind writes a profile when the toolkit's X window is about to be shown.
 profile_start() {
     valgrind --tool=callgrind --dump-before='QXcbWindow::show()' --callgrind-out-file="$3" \
         "$1" >/dev/null 2>&1 &
     app_pid=$!
-    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-        kill -0 "$app_pid" 2>/dev/null || fail "$1 ended without showing its window"
-        sleep 0.2
-    done
-    until [ -s "$3.1" ]; do sleep 0.2; done
+    wait_for "$1 to show its window or end" window_or_end "$2"
+    ended "$app_pid" && fail "$1 ended without showing its window"
+    wait_for "callgrind's profile $3.1" test -s "$3.1"
     kill -9 "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=

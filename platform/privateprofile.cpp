@@ -44,6 +44,13 @@ std::u16string_view Trim(std::u16string_view text)
     return TrimEnd(TrimStart(text));
 }
 
+// GetPrivateProfileString drops the trailing spaces of the default it is given; leading blanks,
+// tabs and end-of-file marks stay.
+std::string_view WithoutTrailingSpaces(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 // Names and values are C strings to the profile functions: a NUL ends them.
 std::u16string_view UpToNul(std::u16string_view text)
 {
@@ -229,7 +236,8 @@ std::string PrivateProfile::GetString(std::string_view section, std::string_view
 {
     const std::optional<std::u16string_view> value = Value(section, key);
     if (!value)
-        return std::string(CutProgramText(defaultValue, kMaxProfileTextLength));
+        return std::string(
+            CutProgramText(WithoutTrailingSpaces(defaultValue), kMaxProfileTextLength));
     const std::string text = ProgramText(Unquote(*value), m_text.encoding);
     return std::string(CutProgramText(text, kMaxProfileTextLength));
 }

@@ -24,6 +24,8 @@ public:
     PrivateProfile(std::filesystem::path path, std::string_view content);
 
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // A missing key, or one without "=", gives defaultValue without its trailing spaces, as
+    // GetPrivateProfileString does.
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view defaultValue) const;
 

@@ -2,6 +2,7 @@
 // executable's name.
 #include "profilelocation.h"
 
+#include "pathoverride.h"
 #include "pathtext.h"
 #include "programpath.h"
 
@@ -12,20 +13,14 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <utility>
+
 namespace {
 
-std::filesystem::path& OverriddenPath()
-{
-    static std::filesystem::path path;
-    return path;
-}
+PathOverride g_override;
 
-} // namespace
-
-std::filesystem::path ProfileFilePath()
+std::filesystem::path DefaultProfileFilePath()
 {
-    if (!OverriddenPath().empty())
-        return OverriddenPath();
 #ifdef _WIN32
     // The user's own settings folder: the Windows directory is not writable for users.
     const std::filesystem::path directory = win32::RoamingAppDataFolder();
@@ -38,7 +33,14 @@ std::filesystem::path ProfileFilePath()
     return directory / name;
 }
 
+} // namespace
+
+std::filesystem::path ProfileFilePath()
+{
+    return g_override.Or(DefaultProfileFilePath);
+}
+
 void OverrideProfileFilePath(std::filesystem::path path)
 {
-    OverriddenPath() = std::move(path);
+    g_override.Set(std::move(path));
 }

@@ -2,6 +2,8 @@
 // Windows.
 #include "programpath.h"
 
+#include "pathoverride.h"
+
 #ifdef _WIN32
 #include "win32api.h"
 #endif
@@ -11,15 +13,9 @@
 
 namespace {
 
-std::filesystem::path& OverriddenPath()
-{
-    static std::filesystem::path path;
-    return path;
-}
+PathOverride g_override;
 
-} // namespace
-
-std::filesystem::path ExecutablePath()
+std::filesystem::path RealExecutablePath()
 {
 #ifdef _WIN32
     static const std::filesystem::path path = win32::ModuleFileName();
@@ -29,10 +25,17 @@ std::filesystem::path ExecutablePath()
         return std::filesystem::read_symlink("/proc/self/exe", error);
     }();
 #endif
-    return OverriddenPath().empty() ? path : OverriddenPath();
+    return path;
+}
+
+} // namespace
+
+std::filesystem::path ExecutablePath()
+{
+    return g_override.Or(RealExecutablePath);
 }
 
 void OverrideExecutablePath(std::filesystem::path path)
 {
-    OverriddenPath() = std::move(path);
+    g_override.Set(std::move(path));
 }

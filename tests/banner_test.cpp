@@ -116,14 +116,14 @@ TEST_F(Banner, PictureAreaHasItsFixedSizeWhateverTheFont)
     EXPECT_EQ(Picture(dlg).m_pPicture, nullptr) << "no start-up picture in this directory";
 }
 
-TEST_F(Banner, ListArmsTheFirstStepAfterThreeSeconds)
+TEST_F(Banner, ListArmsTheFirstStepAfterTheFirstDelay)
 {
     Write("banner1.txt", Entry("a.jpg", "http://a.example/", "5000", "A"));
     CBriskoDlg dlg;
     dlg.Create();
     EXPECT_EQ(g_bannerList.size(), 1u);
     ASSERT_TRUE(RotationArmed(dlg));
-    EXPECT_EQ(RotationTimer(dlg)->interval(), 3000);
+    EXPECT_EQ(RotationTimer(dlg)->interval(), kFirstBannerDelayMs);
 }
 
 TEST_F(Banner, NoEntryNoTimer)
@@ -345,8 +345,8 @@ TEST_F(Banner, OneEntryGivesExactlyOneStepOnTheRealTimer)
     Write("banner1.txt", Entry("a.jpg", "http://a.example/", "10", "A"));
     CBriskoDlg dlg;
     dlg.Create();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PictureWidth(dlg) == 30; }, 5000))
-        << "the first step comes 3 s after the start-up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PictureWidth(dlg) == 30; }, kFirstBannerDelayMs + 2000))
+        << "the first step comes kFirstBannerDelayMs after the start-up";
     EXPECT_FALSE(RotationArmed(dlg)) << "a single entry ends the rotation";
     const QTimer* timer = RotationTimer(dlg);
     QSignalSpy steps(timer, &QTimer::timeout);

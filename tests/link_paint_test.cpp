@@ -1,6 +1,7 @@
 // The link control's looks on rendered images: the text colour and underline in each state, the
 // focus frame around the text box, an empty text, and colours and font kept from construction.
 #include "linkharness.h"
+#include "paletteinuse.h"
 
 #include "rowname.h"
 
@@ -61,7 +62,10 @@ struct Look
 PRINT_ROW_AS_NAME(Look)
 
 class LinkLooks : public testing::TestWithParam<Look>
-{};
+{
+    // A palette whose classic link colours read on its face, whatever the machine's scheme.
+    const PaletteInUse m_palette{LightRoles(), kLightDisabledText};
+};
 
 TEST_P(LinkLooks, TextColourAndUnderline)
 {

@@ -2,6 +2,7 @@
 // around it, the dialog's face; the classic colours where they read on that face, the palette's
 // own link colours where they do not.
 #include "linkharness.h"
+#include "paletteinuse.h"
 
 #include "controls/linkcolour.h"
 #include "platform/contrast.h"
@@ -59,20 +60,29 @@ enum class Source
     DisabledText    // the palette's disabled Text, as COLOR_GRAYTEXT
 };
 
-// The roles the link reads, on top of the application's own palette; an empty map keeps it.
-using Roles = std::map<QPalette::ColorRole, QColor>;
-
 struct PaletteRow
 {
     const char* name;
-    Roles active;
+    PaletteRoles active;
     QColor disabledText;
     // Indexed by State.
     std::array<Source, 4> sources;
 };
 
 const PaletteRow kPalettes[] = {
-    {"Light", {}, {}, {Source::Highlight, Source::Link, Source::Purple, Source::DisabledText}},
+    {"Light",
+     LightRoles(),
+     kLightDisabledText,
+     {Source::Highlight, Source::Link, Source::Purple, Source::DisabledText}},
+    // Wine's light scheme, whose highlight reads at under 3:1 on its face.
+    {"WineLight",
+     {{QPalette::Window, QColor(0xf0, 0xf0, 0xf0)},
+      {QPalette::Button, QColor(0xf0, 0xf0, 0xf0)},
+      {QPalette::Highlight, QColor(0x30, 0x96, 0xfa)},
+      {QPalette::Link, QColor(0, 0x66, 0xcc)},
+      {QPalette::LinkVisited, QColor(0x80, 0, 0x80)}},
+     QColor(0x6d, 0x6d, 0x6d),
+     {Source::Link, Source::Link, Source::Purple, Source::DisabledText}},
     // qt6ct's shipped "darker" scheme.
     {"Darker",
      {{QPalette::Window, QColor(0x22, 0x20, 0x20)},
@@ -99,30 +109,6 @@ const PaletteRow kPalettes[] = {
       {QPalette::LinkVisited, QColor(0xff, 0, 0xff)}},
      QColor(0x80, 0x80, 0x80),
      {Source::LinkLit, Source::LinkLit, Source::LinkVisited, Source::DisabledText}},
-};
-
-// The application palette for the test's lifetime.
-class PaletteInUse
-{
-public:
-    explicit PaletteInUse(const PaletteRow& row)
-        : m_original(QGuiApplication::palette())
-    {
-        QPalette palette = m_original;
-        for (const auto& [role, colour] : row.active) {
-            palette.setColor(QPalette::Active, role, colour);
-            palette.setColor(QPalette::Inactive, role, colour);
-        }
-        if (row.disabledText.isValid())
-            palette.setColor(QPalette::Disabled, QPalette::Text, row.disabledText);
-        QApplication::setPalette(palette);
-    }
-    ~PaletteInUse() { QApplication::setPalette(m_original); }
-    PaletteInUse(const PaletteInUse&) = delete;
-    PaletteInUse& operator=(const PaletteInUse&) = delete;
-
-private:
-    QPalette m_original;
 };
 
 QColor Active(QPalette::ColorRole role)
@@ -175,7 +161,7 @@ class LinkOnPalette : public testing::TestWithParam<Case>
 TEST_P(LinkOnPalette, PaintsItsTextOnTheDialogFace)
 {
     const auto& [paletteRow, stateRow] = GetParam();
-    const PaletteInUse palette(paletteRow);
+    const PaletteInUse palette(paletteRow.active, paletteRow.disabledText);
     LinkHarness harness;
     stateRow.setUp(harness);
     const QImage image = harness.Render();

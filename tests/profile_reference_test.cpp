@@ -40,12 +40,12 @@ void PrintTo(const Reading& reading, std::ostream* out)
 }
 
 Reading WindowsReading(const std::filesystem::path& file, const std::string& section,
-                       const std::string& key)
+                       const std::string& key, const std::string& defaultText = kDefaultText)
 {
     const std::string path = file.string();
     std::string text(kBufferSize, '\0');
-    text.resize(GetPrivateProfileStringA(section.c_str(), key.c_str(), kDefaultText, text.data(),
-                                         kBufferSize, path.c_str()));
+    text.resize(GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(),
+                                         text.data(), kBufferSize, path.c_str()));
     return {text, static_cast<int>(GetPrivateProfileIntA(section.c_str(), key.c_str(),
                                                          kDefaultNumber, path.c_str()))};
 }
@@ -134,6 +134,27 @@ TEST_P(StoredValueReference, WindowsReadsTheValueBackAsWritten)
 INSTANTIATE_TEST_SUITE_P(Values, StoredValueReference, testing::ValuesIn(StoredValues()),
                          RowName());
 
+class DefaultReference : public testing::TestWithParam<DefaultText>
+{};
+
+// From a file without the key and from a missing file.
+TEST_P(DefaultReference, GivenBackAsWindowsGivesIt)
+{
+    TempDir dir;
+    WriteFile(dir / "p.ini", kFileWithoutTheKeys);
+    const std::string given = ProgramTextOf(GetParam().given);
+    for (const std::filesystem::path& file : {dir / "p.ini", dir / "missing.ini"}) {
+        for (const auto& [section, key] : kKeysGivingTheDefault) {
+            SCOPED_TRACE(file.filename().string() + " " + section + "/" + key);
+            const std::string windows = WindowsReading(file, section, key, given).text;
+            EXPECT_EQ(PrivateProfile(file).GetString(section, key, given), windows);
+            EXPECT_EQ(windows, ProgramTextOf(GetParam().read)) << "the table's answer";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, DefaultReference, testing::ValuesIn(DefaultTexts()), RowName());
+
 // Where Wine departs from the documented functions: a quoted value is documented to come back
 // without its quotes, so one that then just fills the buffer comes back whole; Wine drops its last
 // character (also from the 30-character buffer of GetPrivateProfileInt). The reader follows the
@@ -147,6 +168,16 @@ TEST(WineDiffersFromTheDocumentation, QuotedValueThatJustFillsTheBuffer)
     EXPECT_EQ(OurReading(dir / "p.ini", "MAIN", "INPUT").text, std::string(4095, 'c'));
     EXPECT_EQ(WindowsReading(dir / "p.ini", "MAIN", "USE_KP").number, 1);
     EXPECT_EQ(OurReading(dir / "p.ini", "MAIN", "USE_KP").number, 12);
+}
+
+// The documented stripping of a default's trailing blanks leaves nothing of a default of only
+// spaces; Wine keeps one space. The reader follows the documentation.
+TEST(WineDiffersFromTheDocumentation, DefaultOfOnlySpaces)
+{
+    TempDir dir;
+    WriteFile(dir / "p.ini", kFileWithoutTheKeys);
+    EXPECT_EQ(WindowsReading(dir / "p.ini", "MAIN", "CURRENCY_IN", "   ").text, " ");
+    EXPECT_EQ(PrivateProfile(dir / "p.ini").GetString("MAIN", "CURRENCY_IN", "   "), "");
 }
 
 } // namespace

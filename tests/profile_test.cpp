@@ -155,6 +155,34 @@ TEST(PrivateProfile, QuotedValueThatJustFillsTheBufferComesBackWhole)
     EXPECT_EQ(profile.GetInt("MAIN", "USE_KP", 0), 12);
 }
 
+class ProfileDefaults : public testing::TestWithParam<DefaultText>
+{};
+
+// From a file without the key and from a missing file.
+TEST_P(ProfileDefaults, ComeBackWithoutTheirTrailingSpaces)
+{
+    const std::string given = ProgramTextOf(GetParam().given);
+    const std::string read = ProgramTextOf(GetParam().read);
+    const PrivateProfile profile("p.INI", kFileWithoutTheKeys);
+    for (const auto& [section, key] : kKeysGivingTheDefault) {
+        SCOPED_TRACE(std::string(section) + "/" + key);
+        EXPECT_EQ(profile.GetString(section, key, given), read);
+    }
+    TempDir dir;
+    EXPECT_EQ(PrivateProfile(dir / "missing.INI").GetString("MAIN", "INPUT", given), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, ProfileDefaults, testing::ValuesIn(DefaultTexts()), RowName());
+
+// The documented stripping of trailing blanks leaves nothing of a default of only spaces (Wine
+// keeps one, see the reference test).
+TEST(PrivateProfile, DefaultOfOnlySpacesComesBackEmpty)
+{
+    const PrivateProfile profile("p.INI", kFileWithoutTheKeys);
+    EXPECT_EQ(profile.GetString("MAIN", "CURRENCY_IN", "   "), "");
+    EXPECT_EQ(profile.GetString("MAIN", "CURRENCY_IN", " "), "");
+}
+
 class ProfileRoundTrip : public testing::TestWithParam<StoredValue>
 {};
 

@@ -329,6 +329,25 @@ const std::vector<StoredValue>& StoredValues()
     return values;
 }
 
+const std::vector<DefaultText>& DefaultTexts()
+{
+    static const std::vector<DefaultText> defaults = {
+        {"Plain", "(default)", "(default)"},
+        {"Empty", "", ""},
+        {"TrailingSpaces", "(default)   ", "(default)"},
+        {"SpacesInside", "one two  ", "one two"},
+        {"LeadingSpaces", "  (default)", "  (default)"},
+        {"TrailingTab", "(default)\t", "(default)\t"},
+        {"SpaceBeforeATrailingTab", "(default) \t", "(default) \t"},
+        {"TabBeforeTrailingSpaces", "(default)\t  ", "(default)\t"},
+        {"TrailingEndOfFileMark", "(default)\x1A", "(default)\x1A"},
+        {"UmlautsAndSpaces", "zwölf €  ", "zwölf €"},
+        // Dropped before the cut: the cut text may end in a space.
+        {"SpacesBeyondTheBuffer", std::string(4094, 'a') + " b   ", std::string(4094, 'a') + " "},
+    };
+    return defaults;
+}
+
 std::vector<ProfileAnswer> AnswersAfterWrites(const ProfileCase& row)
 {
     std::vector<ProfileAnswer> answers = row.answers;

@@ -82,6 +82,30 @@ struct StoredValue
 PRINT_ROW_AS_NAME(StoredValue)
 const std::vector<StoredValue>& StoredValues();
 
+// Defaults a caller passes and what a read of a missing key gives back (UTF-8): the default
+// without its trailing spaces, cut to the buffer after they are dropped.
+struct DefaultText
+{
+    const char* name;
+    std::string given;
+    std::string read;
+};
+PRINT_ROW_AS_NAME(DefaultText)
+const std::vector<DefaultText>& DefaultTexts();
+
+// A file, and section/key pairs of it that give the default.
+inline constexpr const char* kFileWithoutTheKeys = "[MAIN]\r\nINPUT\r\nUSE_KP=1\r\n";
+struct KeyGivingTheDefault
+{
+    const char* section;
+    const char* key;
+};
+inline constexpr KeyGivingTheDefault kKeysGivingTheDefault[] = {
+    {"MAIN", "CURRENCY_IN"}, // a missing key
+    {"MAIN", "INPUT"},       // a key without "="
+    {"Other", "USE_KP"},     // a missing section
+};
+
 // Checks a saved file: the row's byte-order mark, its text readable in the row's encoding, and
 // every line ended by the one line end expected (the system's when the row names none).
 void ExpectSavedInTheRowsEncodingAndLineEnds(const ProfileCase& row, const std::string& saved);

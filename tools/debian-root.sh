@@ -22,36 +22,12 @@ shift
     exit 2
 }
 cache=${DORNAVEL_ROOT_CACHE:-/var/cache/dornavel}
-
-# The shared folders, checked before anything is made: each a plain absolute path below a
-# top-level folder, none of them the root's own system or a folder that holds part of it.
-shareable() {
-    case $1 in /*) ;; *) return 1 ;; esac
-    case $1 in *//* | */ | */./* | */../* | */. | */..) return 1 ;; esac
-    case ${1#/} in */*) ;; *) return 1 ;; esac
-    case $1 in
-    /bin/* | /boot/* | /dev/* | /etc/* | /lib/* | /lib32/* | /lib64/* | /proc/* | /root/* | /run/* | \
-        /sbin/* | /src/* | /sys/* | /tmp/* | /usr/* | /var/lib | /var/lib/* | /var/cache | \
-        /var/cache/apt | /var/cache/apt/* | /var/log | /var/log/*) return 1 ;;
-    esac
-}
-binds=()
-IFS=: read -r -a requested <<<"${DORNAVEL_ROOT_BINDS:-}"
-for folder in "${requested[@]}"; do
-    [ -n "$folder" ] || continue
-    shareable "$folder" || {
-        echo "DORNAVEL_ROOT_BINDS: $folder cannot be shared: not a plain absolute path below a" \
-            "top-level folder, or part of the root's own system" >&2
-        exit 2
-    }
-    mkdir -p "$folder"
-    binds+=("$folder")
-done
 install_missing debootstrap debian-archive-keyring
 
 # The machine's mirror of Debian's archive and of its security archive, from its apt sources in
 # either format: the first address that serves the machine's own release (and its -security).
-# A machine may lack either format's files (a root made here has only sources.list).
+# A machine may lack either format's files (Debian 13 has only .sources, a root made here only
+# sources.list).
 sources_uris() {
     local suite=$1
     {
@@ -60,14 +36,18 @@ sources_uris() {
                 i = 2
                 if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
                 if ($(i + 1) == suite) print $i }'
-        { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
+        # One file at a time: a stanza ends with its file.
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$file" ] || continue
             awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" } {
-                uris = ""; found = 0
+                uris = ""; found = 0; binary = 0
                 for (n = 1; n <= NF; n++) {
                     if ($n ~ /^URIs:/) { uris = $n; sub(/^URIs:[ \t]*/, "", uris); sub(/[ \t].*/, "", uris) }
                     if ($n ~ /^Suites:/ && index($n " ", " " suite " ")) found = 1
+                    if ($n ~ /^Types:/ && index($n " ", " deb ")) binary = 1
                 }
-                if (found && uris != "") print uris }'
+                if (found && binary && uris != "") print uris }' "$file"
+        done
     } | head -n 1
 }
 host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")

@@ -17,7 +17,7 @@ start_xvfb
 shoot() {
     local picture=$1
     shift
-    start_elsewhere Euro-Umrechnung 60 "$@"
+    start_elsewhere Euro-Umrechnung "$@"
     sleep 0.2
     type_text "1234,56"
     keys Tab Tab

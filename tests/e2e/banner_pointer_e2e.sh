@@ -37,10 +37,14 @@ cursor_drawing() {
     convert "$1" -crop "24x20+$((pointer_x - 10))+$((pointer_y - 6))" +repage rgb:- | sha256sum
 }
 
+# The cursor left of the pointer on a new screenshot, hand.png.
+hand_cursor() {
+    screenshot "$work_dir/hand.png"
+    cursor_left "$work_dir/hand.png"
+}
+
 pointer_to "$pointer_x" "$pointer_y"
-sleep 0.2
-screenshot "$work_dir/hand.png"
-before_tip=$(cursor_left "$work_dir/hand.png")
+before_tip=$(wait_for -q "the hand over the banner" above 9 hand_cursor)
 [ "$before_tip" -ge 10 ] || fail "no hand over the banner: $before_tip cursor pixels left of the pointer"
 [ "$(count "$work_dir/hand.png" $tip_colour "$X $Y $((WIDTH + 400)) $HEIGHT")" -lt 100 ] ||
     fail "the tip showed at once; the hand before it cannot be seen"

@@ -19,8 +19,10 @@ type_text 100
 shown=$(amount_and_result)
 [ "$shown" = "100 51,13" ] || fail "amount and result read '$shown', expected '100 51,13'"
 
-keys shift+Tab alt+Down
-sleep 0.5
+# The list drops down below the input currency's field.
+read -r input_x input_y _ input_height <<<"$(control_rect IDC_CURRENCY_IN)"
+keys shift+Tab
+open_menu $((input_x + 2)) $((input_y + input_height + 2)) keys alt+Down
 keys Down Return Tab
 result=$(focused_text)
 [ "$result" = "0,60" ] || fail "after picking the next input currency the result read '$result'"
@@ -40,14 +42,13 @@ shown=$(amount_and_result)
 read -r output_x output_y <<<"$(control_point IDC_CURRENCY_OUT)"
 pointer_to "$output_x" "$output_y"
 wheel 1
-sleep 0.5
+sleep "$settle_s"
 result=$(focused_text)
 [ "$result" = "0,60" ] || fail "the wheel over the output list without the focus gave '$result'"
 keys Tab
 wheel 1
-sleep 0.5
 keys shift+Tab
-result=$(focused_text)
+result=$(wait_for -q "the result to read FIM's 3,57 after the wheel" prints 3,57 focused_text)
 [ "$result" = "3,57" ] || fail "the wheel over the focused output list gave '$result', not FIM's 3,57"
 keys Escape
 wait_for_exit

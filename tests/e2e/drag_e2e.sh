@@ -16,13 +16,22 @@ start_display
 start_converter "$build/app/dornavel"
 read -r link_x link_y <<<"$(control_point IDC_LINK_MAKER)"
 
+# Whether the drop window's report $2 holds the line $1; if not, the pointer moves on inside the
+# window, one pixel to and fro.
+drag_reported() {
+    grep -qx "$1" "$2" && return 0
+    wiggle=$((wiggle + 1))
+    pointer_to $((920 + wiggle % 2)) 525
+    return 1
+}
+
 # Drags the link with button $1 into a new drop window, which ends after the drop; prints what it
 # received.
 drag_with() {
     local button=$1 received="$work_dir/received-$1"
     start_client "$received" "$build/tests/e2e/probes/dropwindow" 830 450 180 150
     local drop_pid=$client_pid
-    window_geometry Ablage 10 >/dev/null || fail "the drop window did not appear: $(cat "$received.err")"
+    window_geometry Ablage >/dev/null || fail "the drop window did not appear: $(cat "$received.err")"
     sleep 0.3
     pointer_to "$link_x" "$link_y"
     sleep 0.3
@@ -31,19 +40,20 @@ drag_with() {
         pointer_to $((link_x + step * (920 - link_x) / 12)) $((link_y + step * (525 - link_y) / 12))
         sleep 0.1
     done
-    # On a busy machine the drag may reach the drop window late: the button is released once it
-    # has, the pointer moving on inside the window meanwhile, or after 5 s.
-    for wiggle in $(seq 50); do
-        grep -q "^drag entered" "$received.err" && break
-        pointer_to $((920 + wiggle % 2)) 525
-        sleep 0.1
-    done
-    sleep 0.2
+    # On a busy machine the drag may reach the drop window late, and the window's acceptance may
+    # reach the compositor later still; a release before it ends the drag without a drop. The
+    # pointer moves on inside the window, as a person's would, until the window reports that the
+    # compositor has its acceptance (on X11, where the window cannot tell, that the drag entered).
+    local ready="drag accepted"
+    [ "$display_kind" = x11 ] && ready="drag entered"
+    wiggle=0
+    wait_for -q "the drop window to report '$ready'" drag_reported "$ready" "$received.err" >/dev/null || {
+        kill "$drop_pid"
+        fail "$button drag: the drop window never reported '$ready': $(cat "$received.err")"
+    }
+    [ "$display_kind" = x11 ] && sleep 0.2
     pointer_up "$button"
-    for _ in $(seq 50); do
-        kill -0 "$drop_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for -q "the drop window to end after the drop" ended "$drop_pid"
     kill -0 "$drop_pid" 2>/dev/null && { kill "$drop_pid"; fail "nothing was dropped with the $button button"; }
     cat "$received"
 }

@@ -6,12 +6,11 @@
 # banner picture and no installation message. Ends it with Esc.
 check_installed_program() {
     local program=$1
-    start_elsewhere Euro-Umrechnung 20 "$program"
+    start_elsewhere Euro-Umrechnung "$program"
     [ "$(window_count Fehler)" = 0 ] ||
         fail "$program showed the installation message"
-    sleep 0.5
     local colours
-    colours=$(banner_colours)
+    colours=$(wait_for -q "the banner's picture of $program" above 1000 banner_colours)
     [ "$colours" -gt 1000 ] || fail "the banner of $program shows only $colours colours"
     keys Escape
     wait_for_exit
@@ -21,7 +20,7 @@ check_installed_program() {
 # Starts the program at $1 and expects the installation message instead of the window.
 check_installation_message() {
     local program=$1
-    start_elsewhere Fehler 20 "$program"
+    start_elsewhere Fehler "$program"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=

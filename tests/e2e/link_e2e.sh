@@ -36,7 +36,7 @@ for scheme in light dark; do
 
     # shellcheck disable=SC2046
     pointer_to $(control_point IDC_LINK_MAKER)
-    sleep 0.5
+    sleep "$settle_s"
     screenshot "$work_dir/$scheme-hovered.png"
     read -r hovered hovered_ratio <<<"$(readable_link "$scheme hovered" "$work_dir/$scheme-hovered.png" \
         "$maker" "$dialog")"
@@ -47,7 +47,7 @@ for scheme in light dark; do
 
     # Away from the link, it paints in its base colour, which is now the visited one.
     pointer_to $((X + 5)) $((Y + HEIGHT / 2))
-    sleep 0.5
+    sleep "$settle_s"
     screenshot "$work_dir/$scheme-after.png"
     read -r visited visited_ratio <<<"$(readable_link "$scheme visited" "$work_dir/$scheme-after.png" \
         "$maker" "$dialog")"

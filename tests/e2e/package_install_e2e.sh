@@ -82,14 +82,12 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 read -r banner_x banner_y banner_width banner_height <<<"$(control_rect IDC_BANNER)"
 read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
 picture_pixels=$((picture_width * picture_height))
-rotated=0
-for _ in $(seq 80); do
+own_picture_pixels() {
     screenshot "$work_dir/shot.png"
-    rotated=$(probe pixelcount "$work_dir/shot.png" b0b0b0 $((banner_x - 4)) $((banner_y - 4)) \
-        $((banner_width + 8)) $((banner_height + 8)))
-    [ "$rotated" = "$picture_pixels" ] && break
-    sleep 0.1
-done
+    probe pixelcount "$work_dir/shot.png" b0b0b0 $((banner_x - 4)) $((banner_y - 4)) \
+        $((banner_width + 8)) $((banner_height + 8))
+}
+rotated=$(wait_for -q "the own picture on the whole banner" prints "$picture_pixels" own_picture_pixels)
 [ "$rotated" = "$picture_pixels" ] || fail "the own picture did not rotate in ($rotated pixels)"
 keys Escape
 wait_for_exit

@@ -15,8 +15,13 @@ start_converter "$build/app/dornavel"
 layout=$(control_rect window)
 [ "$layout" = "$X $Y $WIDTH $HEIGHT" ] ||
     fail "the window is ${WIDTH}x$HEIGHT at scale 2, its layout $(cut -d' ' -f3- <<<"$layout")"
+# The result shows the conversion once its field has changed and stays as it is.
+# shellcheck disable=SC2046
+result_before=$(area_sum $(control_rect IDC_RESULT))
 type_text 100
-sleep 0.5
+area_looks=()
+# shellcheck disable=SC2046
+wait_for "the result of 100 drawn" area_changed_and_still "$result_before" $(control_rect IDC_RESULT) >/dev/null
 screenshot "$work_dir/window.png"
 size=$(identify -format '%wx%h' "$work_dir/window.png")
 [ "$size" = 2048x1536 ] || fail "the screenshot is $size, not the output's 2048x1536 pixels"

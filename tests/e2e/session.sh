@@ -19,6 +19,9 @@ export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# The times the program defines (first_banner_delay_ms), from the build, read off its headers.
+[ -n "${build:-}" ] && [ -f "$build/tests/e2e/program_times.sh" ] && . "$build/tests/e2e/program_times.sh"
+
 session_pid=$$
 app_pid=
 # Processes of the session itself (display server, input devices), ended after the program.
@@ -26,6 +29,7 @@ session_pids=()
 # A script may set end_session to a command that ends what it started beyond the program.
 end_session=
 cleanup() {
+    [ -n "${time_watcher:-}" ] && { pkill -P "$time_watcher"; kill "$time_watcher"; } 2>/dev/null
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$end_session" ] && $end_session
     local pid
@@ -38,11 +42,96 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' TERM
 
+# The test's own error stream, where a failure is told also from a command whose errors go elsewhere
+# (a condition of wait_for).
+exec {test_errors}>&2
 # Ends the test, also from inside $(...) or a pipeline: the test's own shell is told to end.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $*" >&"$test_errors"
     kill -TERM "$session_pid"
     exit 1
+}
+
+# Every wait of the suite for an event gives up after one deadline, 60 s (the longest any event
+# takes: Wine's first start of the program in a new prefix), which a busy machine stretches by
+# the factor DORNAVEL_TEST_PATIENCE (default 1; 3 waits three times as long).
+patience=${DORNAVEL_TEST_PATIENCE:-1}
+[[ $patience =~ ^[0-9]*\.?[0-9]+$ ]] && LC_ALL=C awk -v p="$patience" 'BEGIN { exit !(p > 0) }' ||
+    { echo "DORNAVEL_TEST_PATIENCE is '$patience', not a factor above 0" >&2; exit 2; }
+# The deadline in whole seconds, at least one.
+wait_deadline_s=$(LC_ALL=C awk -v p="$patience" 'BEGIN { s = int(60 * p + 0.5); print (s > 0 ? s : 1) }')
+# How often a waited-for condition is looked at: soon after its event, the test goes on.
+wait_interval_s=0.1
+# The one pause that waits for no event: the time the program is given to handle what was just
+# done where nothing outside it shows the moment it has (the focus the X server gave, the wheel
+# over a list without the focus, the pointer over a link whose hover colour is its colour at rest),
+# and how long a check that something did not happen (a second opening) looks.
+settle_s=0.5
+
+# A test's own time limit, DORNAVEL_TEST_TIME_LIMIT seconds (CTest sets it per test), stretched
+# alike: past it the test fails, saying so. The watcher holds none of the test's output streams.
+if [ -n "${DORNAVEL_TEST_TIME_LIMIT:-}" ]; then
+    time_limit_s=$(LC_ALL=C awk -v p="$patience" -v l="$DORNAVEL_TEST_TIME_LIMIT" 'BEGIN { print int(l * p + 0.5) }')
+    trap 'fail "the test ran past its time limit of $time_limit_s s"' USR1
+    { sleep "$time_limit_s" && kill -USR1 "$session_pid"; } </dev/null >/dev/null 2>&1 {test_errors}>&- &
+    time_watcher=$!
+fi
+
+# Microseconds since the epoch; the locale may write the second's fraction with a comma.
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+# wait_for DESCRIPTION COMMAND [ARGUMENTS...]: runs the command in this shell every
+# wait_interval_s until it succeeds, and prints what it printed then. At the deadline the test
+# fails, saying what it waited for and what the command printed last. With -q first, it returns 1
+# instead, printing that last output, for a caller that says itself what went wrong.
+wait_for() {
+    local quiet=
+    [ "$1" = -q ] && { quiet=1; shift; }
+    local description=$1 seen="$work_dir/seen.${#FUNCNAME[@]}" deadline
+    shift
+    deadline=$(($(now_us) + wait_deadline_s * 1000000))
+    until "$@" >"$seen" 2>"$seen.err"; do
+        if [ "$(now_us)" -ge "$deadline" ]; then
+            [ -n "$quiet" ] && { cat "$seen"; return 1; }
+            fail "gave up after $wait_deadline_s s waiting for $description; last seen:" \
+                "$(cat "$seen" "$seen.err")"
+        fi
+        sleep "$wait_interval_s"
+    done
+    cat "$seen"
+}
+
+# Conditions for wait_for on what a command prints, which they print in turn: exactly $1; anything;
+# anything but $1.
+prints() {
+    local expected=$1 output
+    shift
+    output=$("$@")
+    printf '%s\n' "$output"
+    [ "$output" = "$expected" ]
+}
+prints_any() {
+    local output
+    output=$("$@")
+    printf '%s\n' "$output"
+    [ -n "$output" ]
+}
+prints_other_than() {
+    local old=$1 output
+    shift
+    output=$("$@")
+    printf '%s\n' "$output"
+    [ "$output" != "$old" ]
+}
+# A condition for wait_for: process $1 has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# A condition for wait_for: the number command $2... prints is above $1.
+above() {
+    local least=$1 output
+    shift
+    output=$("$@")
+    printf '%s\n' "$output"
+    [ "$output" -gt "$least" ] 2>/dev/null
 }
 
 # The toolkit opens addresses with the first xdg-open on PATH: a stand-in put in front of PATH
@@ -72,14 +161,11 @@ make_program_dir() {
         fail "no start-up files in $program_dir"
 }
 
-# Waits up to 5 s for the opener to be called, and fails unless it was given address $1 alone,
-# also half a second later.
+# Waits for the opener to be called, and fails unless it was given address $1 alone, also
+# settle_s later.
 expect_opening() {
-    for _ in $(seq 50); do
-        [ -s "$opened" ] && break
-        sleep 0.1
-    done
-    sleep 0.5
+    wait_for "the opener to be called with $1" test -s "$opened"
+    sleep "$settle_s"
     [ "$(cat "$opened")" = "$1" ] ||
         fail "the opener got '$(cat "$opened")', not $1: $(cat "$work_dir/app.err" 2>/dev/null)"
 }
@@ -142,16 +228,29 @@ probe() {
     env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$build/tests/e2e/probes/$name" "$@"
 }
 
+# Where control $1 lies in the converter's window, "X Y WIDTH HEIGHT" at scale 1, as the probe
+# lays out the dialog: asked once a session and kept in a file, so that a script may learn the
+# places before a start, and no probe runs between a start and what a test must see soon after.
+control_layout() {
+    local kept
+    kept="$work_dir/layout/$(printf '%s' "$1" | sha256sum | cut -c1-16)"
+    if [ ! -s "$kept" ]; then
+        mkdir -p "$work_dir/layout"
+        probe dialogrect "$1" >"$kept.new" 2>"$work_dir/dialogrect.err" ||
+            fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
+        mv "$kept.new" "$kept"
+    fi
+    cat "$kept"
+}
+
 # Where control $1 of the converter's window lies on the screen, "X Y WIDTH HEIGHT", in the
 # pixels the pointer moves by: $1 is a control's id by its name in the code (IDC_BANNER, from
 # resources/resource.h), the text of a static text or a group box's caption, or "window". The
 # window's place is X and Y, as start_converter sets them; a program started with QT_SCALE_FACTOR
 # has its layout at that scale.
 control_rect() {
-    local rect left top width height scale=${QT_SCALE_FACTOR:-1}
-    rect=$(probe dialogrect "$1" 2>"$work_dir/dialogrect.err") ||
-        fail "no place for control '$1': $(cat "$work_dir/dialogrect.err")"
-    read -r left top width height <<<"$rect"
+    local left top width height scale=${QT_SCALE_FACTOR:-1}
+    read -r left top width height <<<"$(control_layout "$1")"
     echo "$((X + left * scale)) $((Y + top * scale)) $((width * scale)) $((height * scale))"
 }
 
@@ -182,19 +281,18 @@ tip_beside() {
     probe pixelcount "$work_dir/tip.png" $tip_colour $(in_screenshot "$1" "$2" 400 60)
 }
 
-# Rests the pointer at screen point $1 $2 and prints the tip pixels beside it once a tip shows,
-# or after 3 s. The toolkit shows tips once the pointer has moved in the window and rests: a small
-# move away and back comes first.
-rest_for_tip() {
-    local tip=0
+# Rests the pointer at screen point $1 $2. The toolkit shows tips once the pointer has moved in
+# the window and rests: a small move away and back comes first.
+pointer_rest() {
     pointer_to $(($1 + 1)) "$2"
     pointer_to "$1" "$2"
-    for _ in $(seq 30); do
-        tip=$(tip_beside "$1" "$2")
-        [ "$tip" -gt 500 ] && break
-        sleep 0.1
-    done
-    echo "$tip"
+}
+
+# Rests the pointer at screen point $1 $2 and prints the tip pixels beside it once a tip shows
+# (more than 500), or the last count when none came.
+rest_for_tip() {
+    pointer_rest "$1" "$2"
+    wait_for -q "a tip beside $1 $2" above 500 tip_beside "$1" "$2"
 }
 
 # The distinct colours that the banner's picture shows now, a little inside its area: a picture
@@ -208,18 +306,56 @@ banner_colours() {
         $((width - 2 * inset)) $((height - 2 * inset)))
 }
 
+# A checksum of what the screen shows now in the area "X Y WIDTH HEIGHT" ($1...): a condition
+# for wait_for with prints_other_than, that the area changed.
+area_sum() {
+    local left top width height
+    read -r left top width height <<<"$(in_screenshot "$@")"
+    screenshot "$work_dir/area.png"
+    convert "$work_dir/area.png" -crop "${width}x$height+$left+$top" +repage rgb:- | sha256sum
+}
+
+# A condition for wait_for: the screen's area "X Y WIDTH HEIGHT" ($2...) shows something other
+# than checksum $1 (area_sum), the same for three looks in a row. Keeps its looks in area_looks.
+area_changed_and_still() {
+    local old=$1 now
+    shift
+    now=$(area_sum "$@")
+    area_looks=("$now" "${area_looks[@]:0:2}")
+    echo "$now"
+    [ "$now" != "$old" ] && [ "${area_looks[1]:-}" = "$now" ] && [ "${area_looks[2]:-}" = "$now" ]
+}
+
+# A checksum of what the banner's picture area shows now: it changes with each rotation step.
+banner_picture() {
+    # shellcheck disable=SC2046
+    area_sum $(banner_picture_rect)
+}
+
+# Runs command $3..., which opens a menu at screen point $1 $2 (the program's system menu, a
+# list's drop-down), and waits until it shows there: the area below and right of the point
+# changes. No display lists a shown menu alike (a Wayland compositor lists no popup).
+open_menu() {
+    local left=$1 top=$2 before
+    shift 2
+    before=$(area_sum "$left" "$top" 100 40)
+    "$@"
+    wait_for "a menu at $left $top" prints_other_than "$before" area_sum "$left" "$top" 100 40 >/dev/null
+}
+
+# A condition for wait_for: no window titled $1 is shown.
+window_closed() { [ "$(window_count "$1")" = 0 ]; }
+
 # The text of the focused field, through the clipboard. A marker put there first tells the
 # field's copy from what the clipboard held before, however long the copy takes.
 focused_text() {
     local marker="(nothing copied yet)" text
     set_clipboard "$marker"
     keys ctrl+a ctrl+c
-    for _ in $(seq 50); do
-        text=$(clipboard_text)
-        [ "$text" != "$marker" ] && { printf '%s\n' "$text"; return 0; }
-        sleep 0.1
-    done
-    fail "the focused field copied nothing to the clipboard"
+    text=$(wait_for -q "the focused field's copy on the clipboard" \
+        prints_other_than "$marker" clipboard_text) ||
+        fail "the focused field copied nothing to the clipboard"
+    printf '%s\n' "$text"
 }
 
 # The amount field's text and the result's, starting in the amount field (tab order: amount,
@@ -250,11 +386,9 @@ control_point() {
     echo "$((left + width / 2)) $((top + height / 2))"
 }
 
-# Waits up to 10 s for the converter to end by itself.
+# Waits for the converter to end by itself.
 wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; app_pid=; return 0; }
-        sleep 0.1
-    done
-    fail "the converter did not end"
+    wait_for "the converter to end" ended "$app_pid"
+    wait "$app_pid"
+    app_pid=
 }

@@ -14,22 +14,24 @@ start_converter "$build/app/dornavel"
 read -r _ box_y _ box_height <<<"$(control_rect IDC_THOUSANDS)"
 read -r _ lower_y _ _ <<<"$(control_rect 'Ein Programm aus dem Hause')"
 read -r box_x _ <<<"$(control_point IDC_THOUSANDS)"
-pointer_to "$box_x" $(((box_y + box_height + lower_y) / 2))
-pointer_click right
-sleep 0.5
+menu_y=$(((box_y + box_height + lower_y) / 2))
+pointer_to "$box_x" "$menu_y"
+open_menu "$box_x" "$menu_y" pointer_click right
 keys o
-geometry=$(window_geometry "$about" 10) ||
+geometry=$(window_geometry "$about") ||
     fail "the right click and o opened no About box: $(cat "$work_dir/app.err")"
 read -r about_x about_y about_width about_height <<<"$geometry"
-sleep 0.5
-screenshot "$work_dir/about.png"
-# Its three lines of text and the button's caption, five pixels of ink a character at the least.
-ink=$(probe inkpixels "$work_dir/about.png" "$about_x" "$about_y" "$about_width" "$about_height")
+# Its three lines of text and the button's caption, five pixels of ink a character at the least,
+# once it has painted them.
+about_ink() {
+    screenshot "$work_dir/about.png"
+    probe inkpixels "$work_dir/about.png" "$about_x" "$about_y" "$about_width" "$about_height"
+}
+ink=$(wait_for -q "the About box's text" above $((5 * 85 - 1)) about_ink)
 [ "$ink" -ge $((5 * 85)) ] || fail "the About box shows only $ink pixels of text"
 
 keys Escape
-sleep 0.5
-[ "$(window_count "$about")" = 0 ] || fail "Esc left the About box open"
+wait_for -q "the About box to close on Esc" window_closed "$about" || fail "Esc left the About box open"
 [ "$(window_count Euro-Umrechnung)" = 1 ] || fail "Esc in the About box closed the converter too"
 keys Escape
 wait_for_exit

@@ -62,13 +62,11 @@ CONFIG
     "${as_user_command[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         WLR_HEADLESS_OUTPUTS=1 sway -c "$work_dir/sway.conf" >"$work_dir/sway.log" 2>&1 &
     session_pids+=($!)
-    local socket=
-    for _ in $(seq 100); do
-        socket=$(find "$wayland_runtime" -mindepth 1 -maxdepth 1 -type s -name 'sway-ipc.*.sock' 2>/dev/null | head -n 1)
-        [ -n "$socket" ] && break
-        sleep 0.1
-    done
-    [ -n "$socket" ] || fail "the compositor did not start: $(cat "$work_dir/sway.log")"
+    local socket
+    socket=$(wait_for -q "the compositor's IPC socket" prints_any find "$wayland_runtime" -mindepth 1 \
+        -maxdepth 1 -type s -name 'sway-ipc.*.sock') ||
+        fail "the compositor did not start: $(cat "$work_dir/sway.log")"
+    socket=$(head -n 1 <<<"$socket")
     export SWAYSOCK=$socket
     socket=$(find "$wayland_runtime" -mindepth 1 -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
     [ -n "$socket" ] || fail "the compositor offers no display: $(cat "$work_dir/sway.log")"
@@ -86,34 +84,82 @@ CONFIG
     seat_command move 1 1
 }
 
-# Sends one command to the keyboard and pointer and waits for its answer.
+# Sends one command to the keyboard and pointer and waits for its answer, up to the suite's
+# deadline: a blocking read that needs no polling.
 seat_command() {
     local answer=
     echo "$*" >&"${SEAT[1]}"
-    read -r -t 10 answer <&"${SEAT[0]}"
+    read -r -t "$wait_deadline_s" answer <&"${SEAT[0]}"
     [ "$answer" = ok ] || fail "seat '$*': ${answer:-no answer} $(cat "$work_dir/seat.log")"
 }
 
-# The compositor's windows: one line "TITLE<tab>APP_ID<tab>X Y WIDTH HEIGHT" each, the area the
-# window's own surface covers, in the output's logical pixels.
+# The compositor's windows: one line "TITLE<tab>APP_ID<tab>X Y WIDTH HEIGHT<tab>PID<tab>SHELL"
+# each, the area the window's own surface covers, in the output's logical pixels, and the
+# protocol it came through (xdg_shell).
 windows() {
     as_user swaymsg -t get_tree -r | jq -r '.. | objects | select(.type == "con" or .type == "floating_con")
         | select(.pid != null)
-        | "\(.name)\t\(.app_id)\t\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"'
+        | "\(.name)\t\(.app_id)\t\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)\t\(.pid)\t\(.shell)"'
+}
+
+# Column $2 of the compositor's line for the window titled $1.
+window_column() { windows | awk -F '\t' -v title="$1" -v column="$2" '$1 == title { print $column; exit }'; }
+
+# The program's tips on show, "X Y WIDTH HEIGHT" of each, a line. A tip is a popup, which the
+# compositor lists nowhere: it is found on a screenshot, as the area of the tips' colour.
+tip_windows() {
+    local box left top width height
+    screenshot "$work_dir/tips.png"
+    box=$(probe colourbox "$work_dir/tips.png" $tip_colour) || fail "no look for tips on the screenshot"
+    [ -n "$box" ] || return 0
+    read -r left top width height <<<"$box"
+    echo "$((left / screenshot_scale)) $((top / screenshot_scale)) $((width / screenshot_scale))" \
+        "$((height / screenshot_scale))"
+}
+
+# Fails unless the window titled $1 is an ordinary top-level window: an xdg-shell toplevel.
+# Wayland has no window types, and the compositor's tree shows no parent of a toplevel: that it
+# is transient for none is checked on X11 alone.
+expect_top_level() {
+    local shell
+    shell=$(wait_for -q "a window '$1'" prints_any window_column "$1" 5) || fail "no window '$1' is shown"
+    [ "$shell" = xdg_shell ] || fail "the window '$1' is no xdg-shell toplevel but $shell's"
+}
+
+# Fails unless the window titled $1 is a toplevel of the same program as the one titled $2. The
+# parent a toplevel names is not in the compositor's tree: that it is $2 is checked on X11 alone.
+expect_transient() {
+    local pid owner_pid
+    pid=$(wait_for -q "a window '$1'" prints_any window_column "$1" 4) || fail "no window '$1' is shown"
+    owner_pid=$(wait_for -q "a window '$2'" prints_any window_column "$2" 4) || fail "no window '$2' is shown"
+    [ "$pid" = "$owner_pid" ] || fail "the window '$1' is of process $pid, the window '$2' of $owner_pid"
+    expect_top_level "$1"
+}
+
+# Fails unless the window titled $1 shows the program's icon. A Wayland window carries no icon of
+# its own: the compositor takes the desktop file's by the window's application id, which must be
+# the program's.
+expect_window_icons() {
+    local app_id
+    app_id=$(window_app_id "$1")
+    [ "$app_id" = example.lumtrax.Dornavel ] || fail "the window '$1' has the application id '$app_id'"
+}
+
+# The area of the window titled $1 once it has stayed where it is for three looks in a row, as
+# the compositor may move a new window once after showing it. Keeps its looks in settled_looks.
+settled_window() {
+    local line
+    line=$(windows | awk -F '\t' -v title="$1" '$1 == title { print $3; exit }')
+    settled_looks=("$line" "${settled_looks[@]:0:2}")
+    echo "$line"
+    [ -n "$line" ] && [ "${settled_looks[1]:-}" = "$line" ] && [ "${settled_looks[2]:-}" = "$line" ]
 }
 
 # Prints "X Y WIDTH HEIGHT" of the window titled $1 once it is shown and has settled where the
-# compositor places it, waiting up to $2 seconds (20 if not given); fails quietly when none came.
+# compositor places it; fails quietly when none came.
 window_geometry() {
-    local deadline=$((SECONDS + ${2:-20})) line previous=
-    while :; do
-        line=$(windows | awk -F '\t' -v title="$1" '$1 == title { print $3; exit }')
-        [ -n "$line" ] && [ "$line" = "$previous" ] && break
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        previous=$line
-        sleep 0.2
-    done
-    echo "$line"
+    settled_looks=()
+    wait_for -q "window '$1' shown and settled" settled_window "$1"
 }
 
 # The number of shown windows titled $1.

@@ -31,10 +31,7 @@ tr -d '\r' <"$profile" 2>/dev/null | grep -qx INPUT=100 || fail "the installed p
 # The uninstaller copies itself away and returns at once; the folder goes soon after.
 wine "$installed/Uninstall.exe" /S >"$work_dir/uninstall.log" 2>&1 ||
     fail "the uninstaller failed: $(cat "$work_dir/uninstall.log")"
-for _ in $(seq 300); do
-    [ -e "$installed" ] || break
-    sleep 0.1
-done
+wait_for -q "the uninstaller to remove $installed" test ! -e "$installed"
 wineserver -w
 [ ! -e "$installed" ] || fail "left in Program Files: $(cd "$installed" && find .)"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is left"

@@ -75,12 +75,15 @@ shown=$(amount_and_result)
 keys Escape
 wait_for_exit
 
-# A one-entry banner list: after the start-up picture's 3 s the entry is shown, and a click on
-# it hands the entry's address to the shell, which passes it on to the desktop's opener.
+# A one-entry banner list: after the first banner delay (first_banner_delay_ms, from the program's
+# header) the entry is shown, and a click on it hands the entry's address to the shell, which
+# passes it on to the desktop's opener.
 printf 'Test\r\nTestfirma;banner_speiche.jpg;www.eintrag.example/;60000;x;Eintrag;y\r\n' \
     >"$program_dir/banner1.txt"
 start_windows_program "$program" Euro-Umrechnung
-sleep 4
+start_up_picture=$(banner_picture)
+wait_for "the banner's first step, $first_banner_delay_ms ms after the start" \
+    prints_other_than "$start_up_picture" banner_picture >/dev/null
 # shellcheck disable=SC2046
 pointer_to $(control_point IDC_BANNER)
 pointer_click left

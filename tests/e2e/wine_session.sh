@@ -58,7 +58,7 @@ screenshot() { probe screengrab "$1" >/dev/null || fail "no screenshot"; }
 # and sets window_id. The converter's window also sets X, Y, WIDTH and HEIGHT to its client
 # area: Wine draws the frame inside the window the X server knows, its borders alike.
 start_windows_program() {
-    start_elsewhere "$2" 60 wine "$1"
+    start_elsewhere "$2" wine "$1"
     [ "$2" = Euro-Umrechnung ] || return 0
     local client client_width client_height border
     client=$(probe dialogrect window) || fail "the converter's client area is unknown"

@@ -1,12 +1,14 @@
 // A window that accepts one drop and prints what it received, one line per format offered:
 // FORMAT=DATA, with every byte outside printable ASCII written as \xHH. Used by the end-to-end
-// test that drags a link out of the converter into another program. A drag that enters the window
-// is reported on the error stream, "drag entered", so that the test releases the button only then.
+// test that drags a link out of the converter into another program. On the error stream it reports
+// "drag entered" when a drag enters and, on Wayland, "drag accepted" once the compositor has the
+// window's acceptance of it: a release before that ends the drag without a drop.
 // Usage: dropwindow X Y WIDTH HEIGHT
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +43,18 @@ protected:
     {
         std::fprintf(stderr, "drag entered\n");
         event->acceptProposedAction();
+        // The toolkit sends the acceptance only once this returns. Data asked for afterwards
+        // comes from the source through the compositor, which takes one client's requests in
+        // order: when it arrives, the acceptance has arrived before it. (On X11 the toolkit's
+        // source hands out no data before the drop.)
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            return;
+        QPointer<const QMimeData> offered = event->mimeData();
+        QTimer::singleShot(0, this, [offered] {
+            if (offered && !offered->formats().isEmpty() &&
+                !offered->data(offered->formats().first()).isEmpty())
+                std::fprintf(stderr, "drag accepted\n");
+        });
     }
     void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent* event) override

@@ -2,6 +2,7 @@
 // four numbers "X Y WIDTH HEIGHT".
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -43,4 +44,42 @@ inline std::optional<QRect> AreaArgument(const char* probe, char* const numbers[
         values[i] = *value;
     }
     return QRect(values[0], values[1], values[2], values[3]).intersected(picture.rect());
+}
+
+// What a probe called "PROBE IMAGE.png RRGGBB [X Y WIDTH HEIGHT]" looks at: the picture, the colour
+// and the area (the whole picture when none is given).
+struct ColourInArea
+{
+    QImage image;
+    QColor colour;
+    QRect area;
+};
+
+// The probe's arguments read; none where one cannot be, with the reason on the error stream and
+// the exit status in status (2 for a wrong call or area, 1 for an unreadable picture or colour).
+inline std::optional<ColourInArea> ColourInAreaArguments(const char* probe, int argc, char* argv[],
+                                                         int& status)
+{
+    status = 2;
+    if (argc != 3 && argc != 7) {
+        std::fprintf(stderr, "usage: %s IMAGE.png RRGGBB [X Y WIDTH HEIGHT]\n", probe);
+        return std::nullopt;
+    }
+    status = 1;
+    ColourInArea query{ReadScreenshot(probe, argv[1]),
+                       QColor(QLatin1Char('#') + QString::fromLocal8Bit(argv[2])),
+                       {}};
+    if (query.image.isNull())
+        return std::nullopt;
+    if (!query.colour.isValid()) {
+        std::fprintf(stderr, "%s: cannot read the colour %s\n", probe, argv[2]);
+        return std::nullopt;
+    }
+    status = 2;
+    const std::optional<QRect> area =
+        argc == 7 ? AreaArgument(probe, argv + 3, query.image) : query.image.rect();
+    if (!area)
+        return std::nullopt;
+    query.area = *area;
+    return query;
 }
