@@ -123,9 +123,9 @@ build_benchmark() {
 
 # Core, Gui, Widgets and Test as DLLs with the windows and offscreen platform plugins and the
 # Vista and Windows 11 styles. The tablet header is not in Debian's repackaged source; without
-# OpenGL the windows plugin needs dynamic GL off as well. The Gui library's DirectWrite code
-# expects Direct2D beside it (mingw-w64 12 has both, and DirectWrite 3, whose font database Qt
-# takes by default); Direct2D 1.1 would add a second, OpenGL-bound platform plugin, so not that.
+# OpenGL the windows plugin needs dynamic GL off as well. Qt 6.8's Windows font code builds only
+# with DirectWrite, Direct2D and DirectWrite 3 (mingw-w64 12 has all three); Direct2D 1.1 would
+# add a second, OpenGL-bound platform plugin, so not that.
 build_qt() {
     cmake_build qtbase "$1" -DBUILD_SHARED_LIBS=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
