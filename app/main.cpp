@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -23,7 +24,9 @@ int main(int argc, char* argv[])
         std::fputs(kNoDesktopMessage, stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    std::vector<char*> arguments = ToolkitArguments(argc, argv);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
+    QApplication application(argumentCount, arguments.data());
     SetDesktopIdentity();
     MakeApplicationFontDrawable();
     InstallGermanToolkitTexts(application);

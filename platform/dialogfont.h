@@ -9,6 +9,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
+
+// The command line to make the application object with, argv's arguments and a null pointer. On
+// Windows it names the system's GDI as the toolkit's text renderer, which the dialog units were
+// made for and which smooths text as the system is set, unless the user names a platform
+// (-platform, QT_QPA_PLATFORM); elsewhere it is argv's.
+std::vector<char*> ToolkitArguments(int argc, char* argv[]);
 
 // The font for a dialog template's face and point size.
 QFont DialogFont(const QString& face, int pointSize);

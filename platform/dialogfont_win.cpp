@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -37,7 +39,26 @@ QString DrawableFace(const QString& face)
     return chosen.isEmpty() ? face : chosen;
 }
 
+char kPlatformOption[] = "-platform";
+char kGdiTextPlatform[] = "windows:fontengine=gdi";
+
 } // namespace
+
+std::vector<char*> ToolkitArguments(int argc, char* argv[])
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    const bool platformNamed =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            return std::strcmp(argument, "-platform") == 0 ||
+                   std::strcmp(argument, "--platform") == 0;
+        });
+    if (!platformNamed)
+        arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0),
+                         {kPlatformOption, kGdiTextPlatform});
+    arguments.push_back(nullptr);
+    return arguments;
+}
 
 QFont DialogFont(const QString& face, int pointSize)
 {

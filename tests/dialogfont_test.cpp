@@ -1,5 +1,6 @@
 // The dialog font's choice: which faces count as drawable text faces on this system, the order in
-// which faces are tried, and a window that grows to hold controls its font makes too big for it.
+// which faces are tried, and a window that grows to hold controls its font makes too big for it;
+// and the text renderer the application object is made with.
 #include "platform/dialogfont.h"
 #include "platform/dialogunits.h"
 #include "platform/templatedialog.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,5 +132,71 @@ TEST(DialogSize, ATemplateThatHoldsItsControlsKeepsItsSize)
     dialog.Create();
     EXPECT_EQ(dialog.size(), MapDialogRect(kSmallDialog.rect, dialog.BaseUnits()).size());
 }
+
+struct CommandLine
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* platformVariable; // nullptr: not set
+    std::vector<std::string> onWindows;
+};
+PRINT_ROW_AS_NAME(CommandLine)
+
+class ToolkitCommandLine : public testing::TestWithParam<CommandLine>
+{};
+
+// On Windows the toolkit draws text through GDI unless the user names a platform; elsewhere the
+// command line stays as it is.
+TEST_P(ToolkitCommandLine, NamesGdiUnlessAPlatformIsNamed)
+{
+    const CommandLine& row = GetParam();
+    const QByteArray savedVariable = qgetenv("QT_QPA_PLATFORM");
+    if (row.platformVariable != nullptr)
+        qputenv("QT_QPA_PLATFORM", row.platformVariable);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
+    std::vector<std::string> texts = row.arguments;
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    const std::vector<char*> arguments =
+        ToolkitArguments(static_cast<int>(argv.size()), argv.data());
+    qputenv("QT_QPA_PLATFORM", savedVariable);
+
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_EQ(arguments.back(), nullptr) << "the list ends in a null pointer";
+    const std::vector<std::string> given(arguments.begin(), arguments.end() - 1);
+#ifdef _WIN32
+    EXPECT_EQ(given, row.onWindows);
+#else
+    EXPECT_EQ(given, row.arguments);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, ToolkitCommandLine,
+    testing::Values(
+        CommandLine{"NoneNamed",
+                    {"dornavel"},
+                    nullptr,
+                    {"dornavel", "-platform", "windows:fontengine=gdi"}},
+        CommandLine{"OtherArgumentsFollow",
+                    {"dornavel", "-style", "fusion"},
+                    nullptr,
+                    {"dornavel", "-platform", "windows:fontengine=gdi", "-style", "fusion"}},
+        CommandLine{"EmptyVariableNamesNone",
+                    {"dornavel"},
+                    "",
+                    {"dornavel", "-platform", "windows:fontengine=gdi"}},
+        CommandLine{"NamedOnTheCommandLine",
+                    {"dornavel", "-platform", "windows:darkmode=1"},
+                    nullptr,
+                    {"dornavel", "-platform", "windows:darkmode=1"}},
+        CommandLine{"NamedWithTwoDashes",
+                    {"dornavel", "--platform", "windows"},
+                    nullptr,
+                    {"dornavel", "--platform", "windows"}},
+        CommandLine{"NamedInTheEnvironment", {"dornavel"}, "windows:darkmode=2", {"dornavel"}}),
+    RowName());
 
 } // namespace

@@ -1,7 +1,11 @@
 // Test entry point for widget tests: GoogleTest inside a QApplication.
+#include "platform/dialogfont.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +13,9 @@ int main(int argc, char* argv[])
     // Listing the tests (CTest's discovery at build time) needs no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
+    // The program's own text renderer.
+    std::vector<char*> arguments = ToolkitArguments(argc, argv);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
+    QApplication application(argumentCount, arguments.data());
     return RUN_ALL_TESTS();
 }
