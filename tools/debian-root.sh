@@ -22,6 +22,31 @@ shift
     exit 2
 }
 cache=${DORNAVEL_ROOT_CACHE:-/var/cache/dornavel}
+
+# The shared folders, checked before anything is made: each a plain absolute path below a
+# top-level folder, none of them the root's own system or a folder that holds part of it.
+shareable() {
+    case $1 in /*) ;; *) return 1 ;; esac
+    case $1 in *//* | */ | */./* | */../* | */. | */..) return 1 ;; esac
+    case ${1#/} in */*) ;; *) return 1 ;; esac
+    case $1 in
+    /bin/* | /boot/* | /dev/* | /etc/* | /lib/* | /lib32/* | /lib64/* | /proc/* | /root/* | /run/* | \
+        /sbin/* | /src/* | /sys/* | /tmp/* | /usr/* | /var/lib | /var/lib/* | /var/cache | \
+        /var/cache/apt | /var/cache/apt/* | /var/log | /var/log/*) return 1 ;;
+    esac
+}
+binds=()
+IFS=: read -r -a requested <<<"${DORNAVEL_ROOT_BINDS:-}"
+for folder in "${requested[@]}"; do
+    [ -n "$folder" ] || continue
+    shareable "$folder" || {
+        echo "DORNAVEL_ROOT_BINDS: $folder cannot be shared: not a plain absolute path below a" \
+            "top-level folder, or part of the root's own system" >&2
+        exit 2
+    }
+    mkdir -p "$folder"
+    binds+=("$folder")
+done
 install_missing debootstrap debian-archive-keyring
 
 # The machine's mirror of Debian's archive and of its security archive, from its apt sources in
