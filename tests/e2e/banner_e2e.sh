@@ -28,7 +28,8 @@ another_tip() { prints_other_than "$1" tips >/dev/null && prints_any tips; }
 before_first_step() { [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ]; }
 
 # Starts the converter and checks the start-up picture and the first tip over the banner; returns
-# 1 when the first step may have come before they were seen.
+# 1 when the first step may have come before they were seen. Only the screenshot is taken before
+# the step; its pixels are counted once the tip is seen.
 start_and_see_start_up() {
     started_us=$(now_us)
     start_converter "$program_dir/dornavel"
@@ -37,18 +38,23 @@ start_and_see_start_up() {
     read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
     read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
     banner_pixels=$((picture_width * picture_height))
-    shown=$(pixels_of $start_up)
-    before_first_step || return 1
-    [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
+    screenshot "$work_dir/start-up.png"
     pointer_rest $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
     first_tip=$(wait_for -q "a tip over the banner" prints_any tips)
     [ -n "$first_tip" ] || fail "no tip over the banner"
-    before_first_step
+    before_first_step || return 1
+    shown=$(pixels_in "$work_dir/start-up.png" $start_up)
+    [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
+}
+# The pixels of colour $2 in and around the banner in screenshot $1; pixels_of counts colour $1
+# in a new screenshot.
+pixels_in() {
+    probe pixelcount "$1" "$2" $((banner_left - 4)) $((banner_top - 4)) \
+        $((banner_width + 8)) $((banner_height + 8))
 }
 pixels_of() {
     screenshot "$work_dir/shot.png"
-    probe pixelcount "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) \
-        $((banner_width + 8)) $((banner_height + 8))
+    pixels_in "$work_dir/shot.png" "$1"
 }
 
 start_display
