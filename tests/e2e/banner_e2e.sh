@@ -24,8 +24,18 @@ record_openings
 tips() { tip_windows | cut -d' ' -f3,4; }
 # A tip on show other than $1.
 another_tip() { prints_other_than "$1" tips >/dev/null && prints_any tips; }
-# Whether the first banner delay since the start has not passed yet.
-before_first_step() { [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ]; }
+# Whether the first step has not come yet: by the clock, the first banner delay since the start
+# has not passed; past it, as on a busy machine, the banner itself tells. Above the pointer, where
+# neither the tip nor the pointer's drawing covers it, it still shows the start-up picture whole.
+before_first_step() {
+    [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ] && return 0
+    local left top width rows
+    read -r left top width _ <<<"$(banner_picture_rect)"
+    rows=$((banner_top + banner_height / 2 - 8 - top))
+    screenshot "$work_dir/above.png"
+    [ "$(probe pixelcount "$work_dir/above.png" $start_up "$left" "$top" "$width" "$rows")" = \
+        $((width * rows)) ]
+}
 
 # Starts the converter and checks the start-up picture and the first tip over the banner; returns
 # 1 when the first step may have come before they were seen. Only the screenshot is taken before
@@ -64,7 +74,7 @@ control_layout IDC_BANNER >/dev/null
 # step came first, the program starts again, up to three times.
 for start in 1 2 3; do
     start_and_see_start_up && break
-    [ "$start" = 3 ] && fail "three starts took longer than the first banner delay to show the start-up tip"
+    [ "$start" = 3 ] && fail "in three starts the first step came before the start-up tip was seen"
     echo "start $start: the first step may have come before the start-up tip was seen; starting again"
     pointer_to 1 1
     keys Escape
