@@ -24,11 +24,22 @@ record_openings
 tips() { tip_windows | cut -d' ' -f3,4; }
 # A tip on show other than $1.
 another_tip() { prints_other_than "$1" tips >/dev/null && prints_any tips; }
-# Whether the first banner delay since the start has not passed yet.
-before_first_step() { [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ]; }
+# Whether the first step has not come yet: by the clock, the first banner delay since the start
+# has not passed; past it, as on a busy machine, the banner itself tells. Above the pointer, where
+# neither the tip nor the pointer's drawing covers it, it still shows the start-up picture whole.
+before_first_step() {
+    [ $((($(now_us) - started_us) / 1000)) -lt "$first_banner_delay_ms" ] && return 0
+    local left top width rows
+    read -r left top width _ <<<"$(banner_picture_rect)"
+    rows=$((banner_top + banner_height / 2 - 8 - top))
+    screenshot "$work_dir/above.png"
+    [ "$(probe pixelcount "$work_dir/above.png" $start_up "$left" "$top" "$width" "$rows")" = \
+        $((width * rows)) ]
+}
 
 # Starts the converter and checks the start-up picture and the first tip over the banner; returns
-# 1 when the first step may have come before they were seen.
+# 1 when the first step may have come before they were seen. Only the screenshot is taken before
+# the step; its pixels are counted once the tip is seen.
 start_and_see_start_up() {
     started_us=$(now_us)
     start_converter "$program_dir/dornavel"
@@ -37,18 +48,23 @@ start_and_see_start_up() {
     read -r banner_left banner_top banner_width banner_height <<<"$(control_rect IDC_BANNER)"
     read -r _ _ picture_width picture_height <<<"$(banner_picture_rect)"
     banner_pixels=$((picture_width * picture_height))
-    shown=$(pixels_of $start_up)
-    before_first_step || return 1
-    [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
+    screenshot "$work_dir/start-up.png"
     pointer_rest $((banner_left + banner_width / 2)) $((banner_top + banner_height / 2))
     first_tip=$(wait_for -q "a tip over the banner" prints_any tips)
     [ -n "$first_tip" ] || fail "no tip over the banner"
-    before_first_step
+    before_first_step || return 1
+    shown=$(pixels_in "$work_dir/start-up.png" $start_up)
+    [ "$shown" = "$banner_pixels" ] || fail "the start-up picture covers $shown pixels, not $banner_pixels"
+}
+# The pixels of colour $2 in and around the banner in screenshot $1; pixels_of counts colour $1
+# in a new screenshot.
+pixels_in() {
+    probe pixelcount "$1" "$2" $((banner_left - 4)) $((banner_top - 4)) \
+        $((banner_width + 8)) $((banner_height + 8))
 }
 pixels_of() {
     screenshot "$work_dir/shot.png"
-    probe pixelcount "$work_dir/shot.png" "$1" $((banner_left - 4)) $((banner_top - 4)) \
-        $((banner_width + 8)) $((banner_height + 8))
+    pixels_in "$work_dir/shot.png" "$1"
 }
 
 start_display
@@ -58,7 +74,7 @@ control_layout IDC_BANNER >/dev/null
 # step came first, the program starts again, up to three times.
 for start in 1 2 3; do
     start_and_see_start_up && break
-    [ "$start" = 3 ] && fail "three starts took longer than the first banner delay to show the start-up tip"
+    [ "$start" = 3 ] && fail "in three starts the first step came before the start-up tip was seen"
     echo "start $start: the first step may have come before the start-up tip was seen; starting again"
     pointer_to 1 1
     keys Escape

@@ -54,7 +54,10 @@ drag_with() {
     [ "$display_kind" = x11 ] && sleep 0.2
     pointer_up "$button"
     wait_for -q "the drop window to end after the drop" ended "$drop_pid"
-    kill -0 "$drop_pid" 2>/dev/null && { kill "$drop_pid"; fail "nothing was dropped with the $button button"; }
+    kill -0 "$drop_pid" 2>/dev/null && {
+        kill "$drop_pid"
+        fail "nothing was dropped with the $button button; the drop window reported: $(cat "$received.err")"
+    }
     cat "$received"
 }
 
