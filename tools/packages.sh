@@ -59,6 +59,6 @@ ensure_locale() {
 # The Windows cross build: compiler, Wine to run it, NSIS for its installer, strip-nondeterminism
 # to put the zip's entries in order, the toolkit's German texts to ship, what
 # tools/windows/build-deps.sh needs to build the libraries from Debian's source packages, and the
-# tests' X11 tools (xprop reads the window's icons).
+# tests' X11 tools (xprop reads the window's icons) and ImageMagick (area_sum crops screenshots).
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis strip-nondeterminism ninja-build nasm
-    dpkg-dev $virtual_display_packages x11-utils qt6-translations-l10n $font_packages"
+    dpkg-dev $virtual_display_packages x11-utils imagemagick qt6-translations-l10n $font_packages"
