@@ -3,6 +3,7 @@
 // before the toolkit's, sends each registered format's data with the bytes the program wrote.
 #include "win32clipboard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QMimeData>
@@ -68,6 +69,15 @@ private:
     std::map<CLIPFORMAT, QString> m_names;
 };
 
+// The converter leaves the toolkit in its destructor, so it must go while the application still
+// stands: a post routine of the application ends it, not the program's exit.
+std::unique_ptr<RawFormats> g_converter;
+
+void EndConverter()
+{
+    g_converter.reset();
+}
+
 } // namespace
 
 unsigned RegisterRawClipboardFormat(const char* name)
@@ -76,9 +86,12 @@ unsigned RegisterRawClipboardFormat(const char* name)
     const UINT format = RegisterClipboardFormatW(reinterpret_cast<LPCWSTR>(mimeType.utf16()));
     if (format == 0 || !qGuiApp)
         return 0;
-    // One converter for the program's life; making it hands it to the toolkit.
-    static const std::unique_ptr<RawFormats> converter = std::make_unique<RawFormats>();
-    converter->Add(static_cast<CLIPFORMAT>(format), mimeType);
+    // One converter for the application's life; making it hands it to the toolkit.
+    if (!g_converter) {
+        g_converter = std::make_unique<RawFormats>();
+        qAddPostRoutine(EndConverter);
+    }
+    g_converter->Add(static_cast<CLIPFORMAT>(format), mimeType);
     return format;
 }
 
