@@ -7,6 +7,7 @@
 #include "toolkittexts.h"
 
 #include "platform/dialogfont.h"
+#include "platform/itemviewtheme.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication application(argumentCount, arguments.data());
     SetDesktopIdentity();
     MakeApplicationFontDrawable();
+    PrepareItemViewTheme();
     InstallGermanToolkitTexts(application);
     CBriskoApp theApp;
     theApp.InitInstance();

@@ -1,0 +1,3 @@
+#include "itemviewtheme.h"
+
+void PrepareItemViewTheme() {}
