@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,11 +75,16 @@ TEST_P(GroupBoxLook, EtchedFrameCaptionOnTheTopLineNothingInside)
     box.setFont(font);
     image.fill(marker);
     box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    // A style may give the text a colour that is partly transparent (Windows 11's): a glyph's
+    // pixel is that colour laid over the caption's background.
+    QImage glyphPixel(1, 1, QImage::Format_RGB32);
+    glyphPixel.fill(box.palette().color(QPalette::Window));
+    QPainter(&glyphPixel).fillRect(0, 0, 1, 1, box.palette().color(QPalette::WindowText));
     int text = 0;
     for (int x = caption.left(); x <= caption.right(); ++x) {
         EXPECT_NE(at(x, line), shadow) << "the line stops at the caption, at " << x;
         for (int y = caption.top(); y <= caption.bottom(); ++y)
-            text += at(x, y) == box.palette().color(QPalette::WindowText).rgb() ? 1 : 0;
+            text += at(x, y) == glyphPixel.pixel(0, 0) ? 1 : 0;
     }
     EXPECT_GT(text, 10);
 }
