@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # End to end on Windows (Wine on Xvfb): the zip's program for a user in light mode and in dark
 # mode (AppsUseLightTheme of the Personalize key). Light keeps the classic look: the dialog on the
-# system's button face, the maker's link at rest in the highlight colour, hovered in the
-# hot-tracking colour, as the prefix's colour table has them, and visited in purple. Dark gives a
-# dark window where the toolkit's style for the Windows version draws one (Windows 11's), and the
-# light look where it cannot (Vista's, before 11). In every state the link reads at 3:1 or more on
-# the dialog's face, which is its own.
+# system's button face (on the Windows 11 style's own light face as Windows 11), the maker's link
+# in a colour of its own, not a grey, and visited in purple. Dark gives a dark window where the
+# toolkit's style for the Windows version draws one (Windows 11's), and the light look where it
+# cannot (Vista's, before 11). In every state the link reads at 3:1 or more on the dialog's face,
+# which is its own.
 # Usage: windows_colours_e2e.sh wine BUILD_DIR
 set -u
 build=$2
@@ -20,11 +20,12 @@ system_colour() {
     wine reg query 'HKCU\Control Panel\Colors' /v "$1" | tr -d '\r' |
         awk -v name="$1" '$1 == name { printf "%02X%02X%02X\n", $3, $4, $5 }'
 }
-light="$(system_colour ButtonFace) $(system_colour Hilight) $(system_colour HotTrackingColor) 800080"
-read -r -a light_colours <<<"$light"
-[ ${#light_colours[@]} = 4 ] || fail "the prefix's colour table lacks a colour: $light"
-# Per mode the dialog's face, and the link's colours at rest, hovered and visited; "dark" for any
-# face nearer to black than to white, "-" for any colour that reads.
+face=$(system_colour ButtonFace)
+[ -n "$face" ] || fail "the prefix's colour table has no ButtonFace"
+# Per mode the dialog's face, and the link's colours at rest, hovered and visited; "dark" and
+# "light" for any face nearer to black or to white, "-" for any colour that reads.
+light="$face - - 800080"
+[ "$DORNAVEL_WINDOWS_VERSION" != win11 ] || light="light - - 800080"
 declare -A expected=([light]="$light" [dark]="$light")
 [ "$DORNAVEL_WINDOWS_VERSION" != win11 ] || expected[dark]="dark - - -"
 
@@ -34,6 +35,17 @@ is_dark() {
         function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
         BEGIN { l = 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
             exit !(1.05 / (l + 0.05) > (l + 0.05) / 0.05) }'
+}
+
+# Succeeds when RRGGBB $1 shows no hue: its channels lie within 32 of each other.
+is_grey() {
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    local high=$r low=$r channel
+    for channel in $g $b; do
+        [ "$channel" -le "$high" ] || high=$channel
+        [ "$channel" -ge "$low" ] || low=$channel
+    done
+    [ $((high - low)) -le 32 ]
 }
 
 results=()
@@ -52,12 +64,15 @@ for mode in light dark; do
     dialog=$(dialog_face "$work_dir/$mode-before.png")
     if [ "$face" = dark ]; then
         is_dark "$dialog" || fail "$mode as $DORNAVEL_WINDOWS_VERSION: the face $dialog is not dark"
+    elif [ "$face" = light ]; then
+        ! is_dark "$dialog" || fail "$mode as $DORNAVEL_WINDOWS_VERSION: the face $dialog is not light"
     else
         [ "$dialog" = "$face" ] || fail "$mode as $DORNAVEL_WINDOWS_VERSION: the face is $dialog, not $face"
     fi
     read -r normal normal_ratio <<<"$(readable_link "$mode at rest" "$work_dir/$mode-before.png" \
         "$maker" "$dialog")"
     expect_colour "$mode at rest" "$normal" "$link_at_rest"
+    is_grey "$normal" && fail "$mode as $DORNAVEL_WINDOWS_VERSION: the link at rest is grey, $normal, as text"
 
     # shellcheck disable=SC2046
     pointer_to $(control_point IDC_LINK_MAKER)

@@ -12,14 +12,23 @@ export WINEPATH="Z:${prefix//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64
 export QT_PLUGIN_PATH="Z:${prefix//\//\\}\\plugins"
 
 # The Windows version the prefix reports, DORNAVEL_WINDOWS_VERSION (win10 or win11, winecfg's
-# names): set when the prefix is made or reports another, which the prefix keeps a note of.
+# names), and the accent colour every Windows 10 and 11 has and a Wine prefix lacks (the toolkit
+# takes its link colours from it): set when the prefix is made or reports another version, which
+# the prefix keeps a note of.
 export DORNAVEL_WINDOWS_VERSION=${DORNAVEL_WINDOWS_VERSION:-win10}
+# Windows' own default accent, blue 0078D4, as the registry keeps it: 0xAABBGGRR.
+windows_accent=0xffd47800
 use_windows_version() {
     local note="$WINEPREFIX/dornavel-windows-version"
-    [ "$(cat "$note" 2>/dev/null)" != "$DORNAVEL_WINDOWS_VERSION" ] || return 0
+    [ "$(cat "$note" 2>/dev/null)" != "$DORNAVEL_WINDOWS_VERSION accent $windows_accent" ] || return 0
     wine winecfg -v "$DORNAVEL_WINDOWS_VERSION" >/dev/null 2>&1 || {
         echo "Wine cannot take the Windows version $DORNAVEL_WINDOWS_VERSION" >&2
         return 1
     }
-    echo "$DORNAVEL_WINDOWS_VERSION" >"$note"
+    wine reg add 'HKCU\Software\Microsoft\Windows\DWM' /v AccentColor /t REG_DWORD \
+        /d "$windows_accent" /f >/dev/null 2>&1 || {
+        echo "Wine takes no accent colour" >&2
+        return 1
+    }
+    echo "$DORNAVEL_WINDOWS_VERSION accent $windows_accent" >"$note"
 }
