@@ -12,10 +12,16 @@ cd "$(dirname "$0")/.."
 preset=${1:-dev}
 . tools/packages.sh
 if [ "$preset" = windows ] && [ "${DORNAVEL_ROOT:-}" != trixie ]; then
-    packages="$PWD/build/windows"
-    mkdir -p "$packages"
-    DORNAVEL_ROOT_BINDS=/var/cache/dornavel/windows:$packages exec tools/debian-root.sh trixie \
-        env DORNAVEL_WINDOWS_PACKAGES="$packages" tools/test.sh windows
+    # The zip and the installer come back through a folder of their own that the root shares:
+    # the checkout's may be one no root can share (a root's own /src, where this runs nested).
+    packages=$(mktemp -d /var/tmp/dornavel-windows-packages.XXXXXX)
+    status=0
+    DORNAVEL_ROOT_BINDS=/var/cache/dornavel/windows:$packages tools/debian-root.sh trixie \
+        env DORNAVEL_WINDOWS_PACKAGES="$packages" tools/test.sh windows || status=$?
+    mkdir -p build/windows
+    find "$packages" -maxdepth 1 -type f -exec cp -t build/windows {} +
+    rm -rf "$packages"
+    exit $status
 fi
 if [ "$preset" = windows ]; then
     tools/windows/build-deps.sh
