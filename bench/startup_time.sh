@@ -25,7 +25,10 @@ fi
 [ -x "$timer" ] || fail "no timer at $timer: cmake --build --preset dev --target windowshown"
 start_xvfb
 if [ ${#launcher[@]} -gt 0 ]; then
-    # Wine's server stays up between the starts, as Windows itself does.
+    # The prefix as the tests have it, made where it is missing; then Wine's server, which making
+    # it started, ends, and one starts that stays up between the starts, as Windows itself does.
+    use_windows_version || fail "no Wine prefix as $DORNAVEL_WINDOWS_VERSION"
+    wineserver -w
     wineserver -p
     end_session="wineserver -k"
 fi

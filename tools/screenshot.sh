@@ -36,6 +36,7 @@ if [ -n "$windows_build" ]; then
         export WINEPREFIX="$work_dir/wine" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
         . tools/windows/wine-env.sh
         wineboot --init >"$work_dir/wineboot.log" 2>&1
+        use_windows_version
         wineserver -w
         shoot docs/screenshot-windows.png wine "$windows_build/dornavel.exe"
         wineserver -k
