@@ -24,35 +24,12 @@ for scheme in light dark; do
     use_colour_scheme "$scheme"
     : >"$opened"
     start_converter "$build/app/dornavel"
-    maker=$(control_rect IDC_LINK_MAKER)
     home=$(control_rect IDC_LINK_HOME)
 
     screenshot "$work_dir/$scheme-before.png"
     dialog=$(dialog_face "$work_dir/$scheme-before.png")
     [ "$dialog" = "$face" ] || fail "$scheme: the dialog's face is $dialog, not $face"
-    read -r normal normal_ratio <<<"$(readable_link "$scheme at rest" "$work_dir/$scheme-before.png" \
-        "$maker" "$dialog")"
-    expect_colour "$scheme at rest" "$normal" "$link_at_rest"
-
-    # shellcheck disable=SC2046
-    pointer_to $(control_point IDC_LINK_MAKER)
-    sleep "$settle_s"
-    screenshot "$work_dir/$scheme-hovered.png"
-    read -r hovered hovered_ratio <<<"$(readable_link "$scheme hovered" "$work_dir/$scheme-hovered.png" \
-        "$maker" "$dialog")"
-    expect_colour "$scheme hovered" "$hovered" "$link_hovered"
-
-    pointer_click left
-    expect_opening http://www.lumtrax.example/
-
-    # Away from the link, it paints in its base colour, which is now the visited one.
-    pointer_to $((X + 5)) $((Y + HEIGHT / 2))
-    sleep "$settle_s"
-    screenshot "$work_dir/$scheme-after.png"
-    read -r visited visited_ratio <<<"$(readable_link "$scheme visited" "$work_dir/$scheme-after.png" \
-        "$maker" "$dialog")"
-    expect_colour "$scheme visited" "$visited" "$link_visited"
-    [ "$visited" != "$normal" ] || fail "$scheme: the visited link keeps its colour at rest, $normal"
+    check_link_states "$scheme" "$dialog" "$link_at_rest" "$link_hovered" "$link_visited"
     read -r home_colour _ <<<"$(readable_link "$scheme client firm" "$work_dir/$scheme-after.png" \
         "$home" "$dialog")"
     [ "$home_colour" = "$normal" ] || fail "$scheme: the client firm's unvisited link painted $home_colour"

@@ -220,6 +220,39 @@ expect_colour() {
     [ "$3" = - ] || [ "$2" = "$3" ] || fail "$1: the link painted $2, not $3"
 }
 
+# The maker's link through its states in run $1 on the dialog's face $2, against the colours
+# expected at rest, hovered and visited ($3, $4, $5; "-" for any that reads): at rest in the
+# screenshot $work_dir/$1-before.png the caller took, then under the pointer, then, after a click
+# that reaches the opener, with the pointer away from it. Sets normal, hovered and visited to the
+# colours painted, and normal_ratio, hovered_ratio and visited_ratio to their contrast.
+check_link_states() {
+    local run=$1 dialog=$2 maker
+    maker=$(control_rect IDC_LINK_MAKER)
+    read -r normal normal_ratio <<<"$(readable_link "$run at rest" "$work_dir/$run-before.png" \
+        "$maker" "$dialog")"
+    expect_colour "$run at rest" "$normal" "$3"
+
+    # shellcheck disable=SC2046
+    pointer_to $(control_point IDC_LINK_MAKER)
+    sleep "$settle_s"
+    screenshot "$work_dir/$run-hovered.png"
+    read -r hovered hovered_ratio <<<"$(readable_link "$run hovered" "$work_dir/$run-hovered.png" \
+        "$maker" "$dialog")"
+    expect_colour "$run hovered" "$hovered" "$4"
+
+    pointer_click left
+    expect_opening http://www.lumtrax.example/
+
+    # Away from the link, it paints in its base colour, which is now the visited one.
+    pointer_to $((X + 5)) $((Y + HEIGHT / 2))
+    sleep "$settle_s"
+    screenshot "$work_dir/$run-after.png"
+    read -r visited visited_ratio <<<"$(readable_link "$run visited" "$work_dir/$run-after.png" \
+        "$maker" "$dialog")"
+    expect_colour "$run visited" "$visited" "$5"
+    [ "$visited" != "$normal" ] || fail "$run: the visited link keeps its colour at rest, $normal"
+}
+
 # Runs the build's probe $1 (dialogrect, pixelcount, inkpixels...) with arguments $2...: off
 # the display, as the session's own user, at the toolkit's own scale.
 probe() {

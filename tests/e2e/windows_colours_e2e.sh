@@ -58,7 +58,6 @@ for mode in light dark; do
         fail "the prefix takes no AppsUseLightTheme"
     : >"$opened"
     start_windows_program "$unpacked/dornavel.exe" Euro-Umrechnung
-    maker=$(control_rect IDC_LINK_MAKER)
 
     screenshot "$work_dir/$mode-before.png"
     dialog=$(dialog_face "$work_dir/$mode-before.png")
@@ -69,28 +68,8 @@ for mode in light dark; do
     else
         [ "$dialog" = "$face" ] || fail "$mode as $DORNAVEL_WINDOWS_VERSION: the face is $dialog, not $face"
     fi
-    read -r normal normal_ratio <<<"$(readable_link "$mode at rest" "$work_dir/$mode-before.png" \
-        "$maker" "$dialog")"
-    expect_colour "$mode at rest" "$normal" "$link_at_rest"
+    check_link_states "$mode" "$dialog" "$link_at_rest" "$link_hovered" "$link_visited"
     is_grey "$normal" && fail "$mode as $DORNAVEL_WINDOWS_VERSION: the link at rest is grey, $normal, as text"
-
-    # shellcheck disable=SC2046
-    pointer_to $(control_point IDC_LINK_MAKER)
-    sleep 0.5
-    screenshot "$work_dir/$mode-hovered.png"
-    read -r hovered hovered_ratio <<<"$(readable_link "$mode hovered" "$work_dir/$mode-hovered.png" \
-        "$maker" "$dialog")"
-    expect_colour "$mode hovered" "$hovered" "$link_hovered"
-
-    pointer_click left
-    expect_opening http://www.lumtrax.example/
-    pointer_to $((X + 5)) $((Y + HEIGHT / 2))
-    sleep 0.5
-    screenshot "$work_dir/$mode-after.png"
-    read -r visited visited_ratio <<<"$(readable_link "$mode visited" "$work_dir/$mode-after.png" \
-        "$maker" "$dialog")"
-    expect_colour "$mode visited" "$visited" "$link_visited"
-    [ "$visited" != "$normal" ] || fail "$mode: the visited link keeps its colour at rest, $normal"
 
     keys Escape
     wait_for_exit
